@@ -1,0 +1,49 @@
+# A thin layer over CMake: `make` builds, `make test` builds and runs every test, `make run`
+# plays. Each first installs whatever Debian package the project still lacks.
+
+BUILD_DIR  ?= build
+BUILD_TYPE ?= RelWithDebInfo
+JOBS       ?= $(shell nproc)
+
+# Everything Krandel needs to build, run and test, in one place.
+PACKAGES := \
+	cmake make g++ pkg-config \
+	libgtest-dev \
+	qt6-base-dev qt6-svg-dev \
+	kdegames-card-data-kf5 \
+	xvfb openbox xdotool x11-utils imagemagick
+
+.PHONY: all deps configure build test run clean
+
+all: build
+
+# dpkg-query answers from the local database, so a second run costs next to nothing.
+deps:
+	@missing="$$(for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null | grep -qx installed || echo $$p; \
+	done)"; \
+	if [ -n "$$missing" ]; then \
+		missing=$$(echo $$missing); \
+		if [ "$$(id -u)" -ne 0 ]; then \
+			echo "Krandel needs these Debian packages: $$missing"; \
+			echo "Install them with:"; \
+			echo "  sudo apt-get update && sudo apt-get install -y $$missing"; \
+			exit 1; \
+		fi; \
+		echo "Installing $$missing"; \
+		apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+
+$(BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+configure: $(BUILD_DIR)/CMakeCache.txt
+
+build: deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD_DIR)

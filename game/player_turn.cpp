@@ -1,0 +1,38 @@
+#include "game/shuffle.h"
+#include "game/turns.h"
+
+namespace krandel {
+
+void OpeningDeal(GameState& state, TableSurface& table, RandomSource& random) {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        table.SetSlotVisible(slot, false);
+    }
+    random.SeedFromClock();
+    ShuffleSlots(state, table, random);
+    table.SetSlotVisible(kDealerUpSlot, true);
+    table.SetCoverBack();
+    table.SetCoverVisible(true);
+    state.CardIndex = 0;
+    Hit(state, table);
+    Hit(state, table);
+}
+
+void Hit(GameState& state, TableSurface& table) {
+    // Once the eighth card is out and counted the player's row is full, and so is every row
+    // after the player's turn: there is nothing left to reveal.
+    if (state.CardIndex >= kPlayerSlotCount) {
+        return;
+    }
+    table.SetSlotVisible(state.CardIndex, true);
+    AddCard(state, Hand::Player, state.CardIndex);
+    SoftenAces(state, Hand::Player);
+    if (state.PlayerTotal >= kTwentyOne) {
+        table.DisablePlayButtons();
+        // CardIndex stays on the card that made 21, which is how Stay tells a two-card 21.
+        Stay(state, table);
+        return;
+    }
+    ++state.CardIndex;
+}
+
+} // namespace krandel
