@@ -1,0 +1,158 @@
+#include "table/card_pictures.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+QByteArray BitmapBytes(const QColor& colour) {
+    QImage image(6, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return bytes;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void WriteBitmap(const QString& path, const QColor& colour) {
+    WriteBytes(path, BitmapBytes(colour));
+}
+
+// Runs each test in a fresh working folder and keeps the reports instead of ending the program.
+class CardPictures : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+        previousReport_ = krandel::ReplaceCardPictureFailure(
+            [this](const QString& message) { reports_.append(message); });
+    }
+
+    void TearDown() override {
+        krandel::ReplaceCardPictureFailure(previousReport_);
+        QDir::setCurrent(startFolder_);
+    }
+
+    QTemporaryDir folder_;
+    QStringList reports_;
+    krandel::CardPictureFailure previousReport_;
+
+private:
+    QString startFolder_ = QDir::currentPath();
+};
+
+TEST_F(CardPictures, LoadsTheNamedBitmapFromTheWorkingFolder) {
+    WriteBitmap("Jclubs.bmp", Qt::red);
+
+    const QImage picture = krandel::LoadCardPicture("Jclubs.bmp").toImage();
+
+    EXPECT_TRUE(reports_.isEmpty());
+    EXPECT_EQ(picture.size(), QSize(6, 8));
+    EXPECT_EQ(picture.pixelColor(3, 4), QColor(Qt::red));
+}
+
+TEST_F(CardPictures, FollowsTheWorkingFolderAtEveryLoad) {
+    QTemporaryDir other;
+    WriteBitmap("cardback.bmp", Qt::red);
+    WriteBitmap(QDir(other.path()).filePath("cardback.bmp"), Qt::blue);
+
+    const QImage first = krandel::LoadCardPicture("cardback.bmp").toImage();
+    ASSERT_TRUE(QDir::setCurrent(other.path()));
+    const QImage second = krandel::LoadCardPicture("cardback.bmp").toImage();
+
+    EXPECT_TRUE(reports_.isEmpty());
+    EXPECT_EQ(first.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(second.pixelColor(0, 0), QColor(Qt::blue));
+}
+
+struct UnloadableCase {
+    const char* what;
+    void (*make)(const QString& name);
+};
+
+// A whole 10000 x 10000 bitmap, 300 MB on disk but sparse: far past what Qt lets a picture take.
+void WriteHugeBitmap(const QString& name) {
+    constexpr quint32 kSide = 10000;
+    constexpr quint32 kPixelBytes = kSide * kSide * 3;
+    QByteArray header = BitmapBytes(Qt::red).left(54);
+    qToLittleEndian(54 + kPixelBytes, header.data() + 2);
+    qToLittleEndian(kSide, header.data() + 18);
+    qToLittleEndian(kSide, header.data() + 22);
+    qToLittleEndian(kPixelBytes, header.data() + 34);
+    WriteBytes(name, header);
+    ASSERT_TRUE(QFile::resize(name, 54 + kPixelBytes));
+}
+
+const UnloadableCase kUnloadable[] = {
+    {"missing file", [](const QString&) {}},
+    {"empty file", [](const QString& name) { WriteBytes(name, {}); }},
+    {"truncated bitmap",
+     [](const QString& name) {
+         const QByteArray whole = BitmapBytes(Qt::red);
+         WriteBytes(name, whole.left(whole.size() / 2));
+     }},
+    {"huge bitmap", WriteHugeBitmap},
+    {"text file", [](const QString& name) { WriteBytes(name, "not a picture\n"); }},
+    {"folder", [](const QString& name) { ASSERT_TRUE(QDir().mkdir(name)); }},
+};
+
+TEST_F(CardPictures, ReportsWhatCouldNotBeLoadedAndWhere) {
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    for (const UnloadableCase& unloadable : kUnloadable) {
+        SCOPED_TRACE(unloadable.what);
+        reports_.clear();
+        const QString name = QString("10hearts-%1.bmp").arg(unloadable.what).replace(' ', '-');
+        unloadable.make(name);
+
+        const QPixmap picture = krandel::LoadCardPicture(name.toStdString());
+
+        EXPECT_TRUE(picture.isNull());
+        ASSERT_EQ(reports_.size(), 1);
+        EXPECT_TRUE(reports_[0].contains(QString("\"%1\"").arg(name))) << reports_[0].toStdString();
+        EXPECT_TRUE(reports_[0].contains(QString("\"%1\"").arg(folder)))
+            << reports_[0].toStdString();
+    }
+}
+
+// The program's own report: a message box, then the end of the program with a failure status.
+TEST_F(CardPictures, UnloadablePictureEndsTheProgramAfterItsMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            krandel::ReplaceCardPictureFailure(previousReport_);
+            QTimer::singleShot(0, [] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    std::fprintf(stderr, "%s\n", qPrintable(box->text()));
+                }
+                if (modal != nullptr) {
+                    modal->close();
+                }
+            });
+            krandel::LoadCardPicture("Jclubs.bmp");
+            std::fprintf(stderr, "still running\n");
+        },
+        testing::ExitedWithCode(EXIT_FAILURE), "\"Jclubs\\.bmp\"");
+}
+
+} // namespace
