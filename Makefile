@@ -1,9 +1,11 @@
 # A thin layer over CMake: `make` builds, `make test` builds and runs every test, `make run`
-# plays. Each first installs whatever Debian package the project still lacks.
+# plays. Each first installs whatever Debian package the project still lacks. `make test` also
+# cross-builds the core for Windows into build-windows/ and runs its tests under Wine.
 
-BUILD_DIR  ?= build
-BUILD_TYPE ?= RelWithDebInfo
-JOBS       ?= $(shell nproc)
+BUILD_DIR         ?= build
+WINDOWS_BUILD_DIR ?= build-windows
+BUILD_TYPE        ?= RelWithDebInfo
+JOBS              ?= $(shell nproc)
 
 # Everything Krandel needs to build, run and test, in one place.
 PACKAGES := \
@@ -11,9 +13,10 @@ PACKAGES := \
 	libgtest-dev \
 	qt6-base-dev qt6-svg-dev \
 	kdegames-card-data-kf5 \
-	xvfb openbox xdotool x11-utils imagemagick
+	xvfb openbox xdotool x11-utils imagemagick \
+	g++-mingw-w64-x86-64-posix wine64 wine
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test windows-build test-windows run clean
 
 all: build
 
@@ -44,6 +47,17 @@ build: deps configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-windows
+
+$(WINDOWS_BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKRANDEL_DESKTOP=OFF
+
+windows-build: deps $(WINDOWS_BUILD_DIR)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+test-windows: windows-build
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
