@@ -6,10 +6,14 @@ namespace krandel {
 // one of Qt's device-independent pixels at any scaling.
 inline constexpr int kTwipsPerPixel = 15;
 
+// Rounds to the nearest pixel, halves away from zero, on either side of the screen's origin.
 constexpr int TwipsToPixels(int twips) {
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+    const int half = kTwipsPerPixel / 2;
+    return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((-twips + half) / kTwipsPerPixel);
 }
 
-constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 } // namespace krandel

@@ -5,6 +5,7 @@
 #include <deque>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 // Hands out a fixed list of values; running dry is a test fault, not a silent zero.
 class ScriptedRandom : public krandel::RandomSource {

@@ -1,0 +1,19 @@
+#include "game/game_state.h"
+#include "game/random_source.h"
+#include "table/lifecycle.h"
+#include "table/settings_store.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Krandel"));
+    QApplication::setApplicationVersion(QStringLiteral(KRANDEL_VERSION));
+
+    krandel::GameState state;
+    krandel::ClockSeededRandom random;
+    krandel::SettingsStore settings;
+    krandel::Lifecycle lifecycle(state, random, settings);
+    lifecycle.Start();
+    return QApplication::exec();
+}

@@ -1,0 +1,166 @@
+#include "table/frm_main.h"
+
+#include "game/turns.h"
+#include "table/card_names.h"
+#include "table/card_picture.h"
+#include "table/card_pictures.h"
+#include "table/placement.h"
+#include "table/twips.h"
+#include "table/written_lines.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace krandel {
+
+namespace {
+
+constexpr int kCardWidth = 1095;
+constexpr int kCardHeight = 1335;
+constexpr int kCardSpacing = 600; // each card overlaps its left neighbour by 495
+constexpr int kRowLeft = 120;
+constexpr int kPlayerRowTop = 120;
+constexpr int kDealerRowTop = 1800;
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+QRect SlotRect(int slot) {
+    const bool dealer = slot >= kDealerUpSlot;
+    const int column = dealer ? slot - kDealerUpSlot : slot;
+    return TwipsRect(kRowLeft + kCardSpacing * column, dealer ? kDealerRowTop : kPlayerRowTop,
+                     kCardWidth, kCardHeight);
+}
+
+QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(TwipsRect(7320, top, 975, 495));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings)
+    : state_(state), settings_(settings) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Krandel"));
+    setWindowIcon(QIcon(QStringLiteral(":/krandel-32.png")));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildTable();
+    BuildMenus();
+
+    restoredFrame_ = RestorePlacement(*this, settings_);
+    OpeningDeal(state_, *this, random);
+    FocusFirstEnabledButton();
+}
+
+void frmMain::BuildTable() {
+    lines_ = new WrittenLines(this);
+    lines_->setObjectName(QStringLiteral("Table"));
+    setCentralWidget(lines_);
+
+    // Siblings stack in the order they are made: each card above the one to its left, the cover
+    // above every card, the buttons above everything.
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        Card1[slot] = new CardPicture(lines_);
+        Card1[slot]->setObjectName(QStringLiteral("Card1_%1").arg(slot));
+        Card1[slot]->setGeometry(SlotRect(slot));
+    }
+    Image1 = new CardPicture(lines_);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(SlotRect(kHoleSlot));
+
+    Command1 = MakeButton(QStringLiteral("Hit Me"), "Command1", 120, lines_);
+    Command2 = MakeButton(QStringLiteral("Stay"), "Command2", 1080, lines_);
+    Command3 = MakeButton(QStringLiteral("New Game"), "Command3", 2040, lines_);
+    connect(Command1, &QPushButton::clicked, this, [this] { Hit(state_, *this); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Stay(state_, *this); });
+    connect(Command3, &QPushButton::clicked, this, &frmMain::NewGameRequested);
+}
+
+void frmMain::BuildMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QAction* mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
+    mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(mnuFileNew, &QAction::triggered, this, &frmMain::NewGameRequested);
+    QAction* mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::ExitRequested);
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::AboutRequested);
+}
+
+void frmMain::FocusFirstEnabledButton() {
+    for (QPushButton* button : {Command1, Command2, Command3}) {
+        if (button->isEnabled()) {
+            button->setFocus();
+            return;
+        }
+    }
+}
+
+void frmMain::SetSlotVisible(int slot, bool visible) {
+    Card1[slot]->setVisible(visible);
+}
+
+void frmMain::SetSlotFace(int slot, int rank, int suit) {
+    const std::string name = FacePictureName(rank, suit);
+    if (!name.empty()) {
+        Card1[slot]->SetPicture(LoadCardPicture(name));
+    }
+}
+
+void frmMain::SetCoverVisible(bool visible) {
+    Image1->setVisible(visible);
+}
+
+void frmMain::SetCoverBack() {
+    Image1->SetPicture(LoadCardPicture(kCardBackPictureName));
+}
+
+void frmMain::WriteLine(const std::vector<LineItem>& items) {
+    lines_->AddLine(QString::fromStdString(FormatLine(items)));
+}
+
+void frmMain::DisablePlayButtons() {
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitFrameOnceDecorated();
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitFrameOnceDecorated();
+}
+
+// The first window of a run learns the window manager's decoration only once it is framed on
+// screen, at once on some platforms and a moment after showing on others; then its size is set
+// again so that the outer frame is the one that was stored.
+void frmMain::FitFrameOnceDecorated() {
+    if (!frameFitted_ && isVisible() && frameGeometry() != geometry()) {
+        frameFitted_ = true;
+        FitFrame(*this, restoredFrame_);
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    SavePlacement(*this, settings_);
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace krandel

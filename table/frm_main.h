@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/game_state.h"
+#include "game/table_surface.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <array>
+
+class QPushButton;
+
+namespace krandel {
+
+class CardPicture;
+class RandomSource;
+class SettingsStore;
+class WrittenLines;
+
+// The card table. Its load (the constructor) restores the stored placement and deals; its
+// unload (closing it) stores the placement. Window-level commands go out as signals, since
+// a new game replaces the whole window.
+class frmMain : public QMainWindow, public TableSurface {
+    Q_OBJECT
+
+public:
+    frmMain(GameState& state, RandomSource& random, SettingsStore& settings);
+
+    void SetSlotVisible(int slot, bool visible) override;
+    void SetSlotFace(int slot, int rank, int suit) override;
+    void SetCoverVisible(bool visible) override;
+    void SetCoverBack() override;
+    void WriteLine(const std::vector<LineItem>& items) override;
+    void DisablePlayButtons() override;
+
+signals:
+    void NewGameRequested();
+    void ExitRequested();
+    void AboutRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildTable();
+    void BuildMenus();
+    void FocusFirstEnabledButton();
+    void FitFrameOnceDecorated();
+
+    GameState& state_;
+    SettingsStore& settings_;
+    QRect restoredFrame_;
+    bool frameFitted_ = false;
+
+    WrittenLines* lines_ = nullptr;
+    std::array<CardPicture*, kSlotCount> Card1{};
+    CardPicture* Image1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+};
+
+} // namespace krandel

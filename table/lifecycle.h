@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/game_state.h"
+#include "game/random_source.h"
+#include "table/frm_main.h"
+#include "table/settings_store.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace krandel {
+
+// Starts and ends the program and carries out the commands that replace or close the table
+// window. The game state lives here, outside any window, for the whole run.
+class Lifecycle : public QObject {
+public:
+    Lifecycle(GameState& state, RandomSource& random, SettingsStore& settings);
+
+    void Start();
+    void NewGame();
+    void Exit();
+
+    frmMain* Table() const { return table_; }
+
+private:
+    void ShowTable();
+
+    GameState& state_;
+    RandomSource& random_;
+    SettingsStore& settings_;
+    QPointer<frmMain> table_;
+};
+
+} // namespace krandel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "table/settings_store.h"
+
+#include <QRect>
+
+class QWidget;
+
+namespace krandel {
+
+// Gives the window the outer frame, decoration and menu bar included, that the table window was
+// last closed with (the defaults on a first run), and returns that frame in pixels. A stored
+// value that is no usable number gives way to its key's default, and a frame that would lie
+// wholly off every screen is moved onto the primary screen with its size kept.
+//
+// The window manager's decoration is only known once a window is on screen, so the first window
+// of a run needs FitFrame again once it is.
+// Where the platform neither reports nor sets a window's position (Wayland) only the size is
+// restored and saved, and the stored position is kept for a platform that has one.
+enum class PositionControl { Full, SizeOnly };
+PositionControl PlatformPositionControl();
+
+QRect RestorePlacement(QWidget& window, const SettingsStore& store,
+                       PositionControl control = PlatformPositionControl());
+void FitFrame(QWidget& window, const QRect& frame);
+
+// Stores the window's outer frame, unless it is minimized.
+void SavePlacement(const QWidget& window, SettingsStore& store,
+                   PositionControl control = PlatformPositionControl());
+
+} // namespace krandel

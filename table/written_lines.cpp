@@ -1,0 +1,38 @@
+#include "table/written_lines.h"
+
+#include "table/twips.h"
+
+#include <QPainter>
+
+namespace krandel {
+
+namespace {
+
+// Right of the player's eighth card and below the Hit Me button: no card ever covers this strip,
+// and a long first line can run on past the button column without passing under a button.
+constexpr int kFirstLineLeft = 5535;
+constexpr int kFirstLineTop = 675;
+
+} // namespace
+
+WrittenLines::WrittenLines(QWidget* parent) : QWidget(parent) {}
+
+void WrittenLines::AddLine(const QString& line) {
+    lines_.append(line);
+    update();
+}
+
+QPoint WrittenLines::LineOrigin(int index) const {
+    return {TwipsToPixels(kFirstLineLeft),
+            TwipsToPixels(kFirstLineTop) + index * fontMetrics().lineSpacing()};
+}
+
+void WrittenLines::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int ascent = fontMetrics().ascent();
+    for (int index = 0; index < lines_.size(); ++index) {
+        painter.drawText(LineOrigin(index) + QPoint(0, ascent), lines_[index]);
+    }
+}
+
+} // namespace krandel

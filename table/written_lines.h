@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace krandel {
+
+// The table's background: the result lines are drawn here, beneath the cards and the buttons,
+// and repaint by themselves.
+class WrittenLines : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WrittenLines(QWidget* parent = nullptr);
+
+    void AddLine(const QString& line);
+    const QStringList& Lines() const { return lines_; }
+    // Where the line with this index starts, its top-left corner.
+    QPoint LineOrigin(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList lines_;
+};
+
+} // namespace krandel

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts Krandel on a first run, plays a hand, deals again with Ctrl+N, moves and resizes the
+# window, leaves through File > Exit and checks that the next start opens at that frame.
+program=$1
+cards=$2
+screenshots=$3
+source "$(dirname "$0")/x_session.sh"
+mkdir -p "$screenshots"
+
+start_krandel() {
+    (cd "$cards" && exec "$program") >"$session_dir/krandel.log" 2>&1 &
+    krandel_pid=$!
+    wait_for 15 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
+        fail "no Krandel window"
+    window=$(visible_window Krandel)
+    # The frame settles once the window manager has decorated the window.
+    sleep 0.5
+}
+
+exit_through_menu() {
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+f
+    sleep 0.3
+    xdotool key x
+    local tries=100
+    while kill -0 "$krandel_pid" 2>/dev/null && ((tries-- > 0)); do
+        sleep 0.1
+    done
+    kill -0 "$krandel_pid" 2>/dev/null && fail "File > Exit did not end the program"
+    wait "$krandel_pid" || fail "Krandel exited with status $?"
+}
+
+start_krandel
+frame=$(outer_frame "$window")
+[ "$frame" = "67 67 568 265" ] || fail "first run frame is '$frame', not the default"
+
+# Hit Me has the focus: Tab and Space press Stay, and the hand is over.
+xdotool windowactivate --sync "$window" key Tab space
+sleep 0.5
+import -window root "$screenshots/finished-hand.png"
+
+xdotool key ctrl+n
+wait_for 10 sh -c "[ \"\$(xdotool search --onlyvisible --name '^Krandel\$' | head -n 1)\" != $window ]" ||
+    fail "Ctrl+N did not bring a fresh window"
+kill -0 "$krandel_pid" || fail "the program ended on New Game"
+window=$(visible_window Krandel)
+sleep 0.5
+frame=$(outer_frame "$window")
+[ "$frame" = "67 67 568 265" ] || fail "the new game's window is at '$frame'"
+
+xdotool windowmove --sync "$window" 213 148 windowsize --sync "$window" 700 380
+sleep 0.5
+moved=$(outer_frame "$window")
+[ "$moved" != "$frame" ] || fail "the window did not move"
+exit_through_menu
+
+settings="$XDG_CONFIG_HOME/Krandel/Krandel.conf"
+read -r left top width height <<<"$moved"
+for pair in "MainLeft=$((left * 15))" "MainTop=$((top * 15))" "MainWidth=$((width * 15))" \
+    "MainHeight=$((height * 15))"; do
+    grep -qx "$pair" "$settings" || fail "expected $pair in $(cat "$settings")"
+done
+
+start_krandel
+reopened=$(outer_frame "$window")
+[ "$reopened" = "$moved" ] || fail "reopened at '$reopened', closed at '$moved'"
+exit_through_menu
+echo "1 passed, 0 failed"

@@ -1,0 +1,206 @@
+#include "table/card_picture.h"
+#include "table/written_lines.h"
+#include "table_fixture.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using krandel::CardPicture;
+
+struct Place {
+    const char* name;
+    QRect pixels;
+};
+
+// The designed places, in pixels: twips divided by 15.
+const Place kPlaces[] = {
+    {"Command1", {488, 8, 65, 33}},   {"Command2", {488, 72, 65, 33}},
+    {"Command3", {488, 136, 65, 33}}, {"Card1_0", {8, 8, 73, 89}},
+    {"Card1_7", {288, 8, 73, 89}},    {"Card1_8", {8, 120, 73, 89}},
+    {"Card1_9", {48, 120, 73, 89}},   {"Card1_15", {288, 120, 73, 89}},
+    {"Image1", {48, 120, 73, 89}},
+};
+
+template <typename T = QWidget>
+T* Find(const QWidget& table, const char* name) {
+    return table.findChild<T*>(QLatin1String(name));
+}
+
+QPushButton* Button(const QWidget& table, int number) {
+    return Find<QPushButton>(table, ("Command" + std::to_string(number)).c_str());
+}
+
+} // namespace
+
+using TableWindow = TableFixture;
+
+TEST_F(TableWindow, ControlsSitAtTheirPlacesWithTheirCaptions) {
+    auto table = Table();
+    EXPECT_EQ(table->windowTitle(), "Krandel");
+    EXPECT_FALSE(table->windowIcon().isNull());
+    for (const Place& place : kPlaces) {
+        const QWidget* control = Find(*table, place.name);
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->geometry(), place.pixels) << place.name;
+    }
+    EXPECT_EQ(Button(*table, 1)->text(), "Hit Me");
+    EXPECT_EQ(Button(*table, 2)->text(), "Stay");
+    EXPECT_EQ(Button(*table, 3)->text(), "New Game");
+    for (int number = 1; number <= 3; ++number) {
+        EXPECT_FALSE(Button(*table, number)->isDefault());
+        EXPECT_FALSE(Button(*table, number)->autoDefault());
+    }
+    for (const CardPicture* card : table->findChildren<CardPicture*>()) {
+        EXPECT_FALSE(card->isEnabled()) << "cards take no clicks";
+    }
+}
+
+TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
+    auto table = Table();
+    const QList<QAction*> menus = table->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    EXPECT_EQ(menus[1]->text(), "&Help");
+    const QList<QAction*> file = menus[0]->menu()->actions();
+    ASSERT_EQ(file.size(), 2);
+    EXPECT_EQ(file[0]->objectName(), "mnuFileNew");
+    EXPECT_EQ(file[0]->text(), "&New");
+    EXPECT_EQ(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(file[1]->objectName(), "mnuFileExit");
+    EXPECT_EQ(file[1]->text(), "E&xit");
+    const QList<QAction*> help = menus[1]->menu()->actions();
+    ASSERT_EQ(help.size(), 1);
+    EXPECT_EQ(help[0]->objectName(), "mnuHelpAbout");
+    EXPECT_EQ(help[0]->text(), "&About ");
+}
+
+TEST_F(TableWindow, LaterCardsLieAboveEarlierOnesAndTheCoverAndButtonsAboveAll) {
+    auto table = Table();
+    const QObjectList stack = table->centralWidget()->children(); // bottom first
+    auto height = [&](const char* name) { return stack.indexOf(Find(*table, name)); };
+    for (int slot = 1; slot < krandel::kSlotCount; ++slot) {
+        const std::string name = "Card1_" + std::to_string(slot);
+        const std::string below = "Card1_" + std::to_string(slot - 1);
+        EXPECT_GT(height(name.c_str()), height(below.c_str())) << name;
+    }
+    EXPECT_GT(height("Image1"), height("Card1_15"));
+    for (const char* button : {"Command1", "Command2", "Command3"}) {
+        EXPECT_GT(height(button), height("Image1")) << button;
+    }
+}
+
+TEST_F(TableWindow, KeyboardGoesHitStayNewGameStartingOnTheFirstEnabledButton) {
+    auto table = Table();
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Button(*table, 1));
+    EXPECT_EQ(Button(*table, 1)->nextInFocusChain(), Button(*table, 2));
+    EXPECT_EQ(Button(*table, 2)->nextInFocusChain(), Button(*table, 3));
+
+    // A two-card 21 is decided before the window shows: only New Game is left to press.
+    auto won = Table({{1, 1}, {13, 1}});
+    won->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(won.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Button(*won, 3));
+}
+
+TEST_F(TableWindow, TheOpeningDealShowsTwoPlayerCardsTheUpCardAndTheCover) {
+    auto table = Table({{5, 1}, {9, 2}});
+    std::vector<int> shown;
+    for (int slot = 0; slot < krandel::kSlotCount; ++slot) {
+        const auto* card = Find<CardPicture>(*table, ("Card1_" + std::to_string(slot)).c_str());
+        EXPECT_FALSE(card->Picture().isNull()) << "every slot is dealt its face, slot " << slot;
+        if (!card->isHidden()) {
+            shown.push_back(slot);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 8}));
+    const auto* cover = Find<CardPicture>(*table, "Image1");
+    EXPECT_FALSE(cover->isHidden());
+    EXPECT_FALSE(cover->Picture().isNull());
+    EXPECT_EQ(state.PlayerTotal, 14);
+}
+
+TEST_F(TableWindow, CtrlNAsksForANewGameLikeTheButton) {
+    auto table = Table();
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    QSignalSpy newGame(table.get(), &krandel::frmMain::NewGameRequested);
+    QTest::keyClick(table.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(newGame.count(), 1);
+    Button(*table, 3)->click();
+    EXPECT_EQ(newGame.count(), 2);
+}
+
+// Every kind of result, dealt so that its lines are written; the longest texts included.
+struct Outcome {
+    const char* name;
+    std::vector<Card> cards; // slots 0 to 9
+    int hits;
+    std::vector<std::string> lines;
+};
+
+const Outcome kOutcomes[] = {
+    {"two-card 21", {{1, 1}, {13, 1}}, 0, {"21! You Win!"}},
+    {"later 21 against the dealer's 21",
+     {{5, 1}, {6, 1}, {10, 1}, {2, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {13, 2}, {1, 2}},
+     1,
+     {"21!", "Sorry... it's a draw!"}},
+    {"bust",
+     {{10, 1}, {6, 1}, {13, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {7, 2}, {12, 2}, {9, 2}},
+     1,
+     {"Dealer:  19 . Dealer Wins."}},
+    {"later 21 and a dealer's total",
+     {{5, 1}, {6, 1}, {10, 1}, {2, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {13, 2}, {8, 2}},
+     1,
+     {"21!", "Dealer Total:  18 .", "You win!"}},
+};
+
+TEST_F(TableWindow, ResultLinesStayClearOfEveryCardAndButton) {
+    for (const Outcome& outcome : kOutcomes) {
+        SCOPED_TRACE(outcome.name);
+        auto table = Table(outcome.cards);
+        for (int hit = 0; hit < outcome.hits; ++hit) {
+            Button(*table, 1)->click();
+        }
+        const auto* lines = Find<krandel::WrittenLines>(*table, "Table");
+        std::vector<std::string> written;
+        for (const QString& line : lines->Lines()) {
+            written.push_back(line.toStdString());
+        }
+        ASSERT_EQ(written, outcome.lines);
+        EXPECT_FALSE(Button(*table, 1)->isEnabled());
+        EXPECT_FALSE(Button(*table, 2)->isEnabled());
+        EXPECT_TRUE(Button(*table, 3)->isEnabled());
+
+        const QFontMetrics metrics = lines->fontMetrics();
+        for (int index = 0; index < lines->Lines().size(); ++index) {
+            const QRect text(
+                lines->LineOrigin(index),
+                QSize(metrics.horizontalAdvance(lines->Lines()[index]), metrics.height()));
+            EXPECT_EQ(lines->LineOrigin(index).y(),
+                      lines->LineOrigin(0).y() + index * metrics.lineSpacing());
+            for (const QWidget* control : lines->findChildren<QWidget*>()) {
+                if (!control->isHidden()) {
+                    EXPECT_FALSE(control->geometry().intersects(text))
+                        << "line " << index << " runs under "
+                        << control->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TableWindow, ResizingMovesNothing) {
+    auto table = Table();
+    table->show();
+    const QRect before = Find(*table, "Card1_8")->geometry();
+    table->resize(1200, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(Find(*table, "Card1_8")->geometry(), before);
+    EXPECT_EQ(Find(*table, "Command3")->geometry(), QRect(488, 136, 65, 33));
+}
