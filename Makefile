@@ -59,5 +59,9 @@ windows-build: deps $(WINDOWS_BUILD_DIR)/CMakeCache.txt
 test-windows: windows-build
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The game loads its card pictures from the folder it runs in.
+run: build
+	cd $(BUILD_DIR)/cards && ../app/krandel
+
 clean:
 	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
