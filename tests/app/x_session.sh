@@ -5,6 +5,10 @@ set -u
 
 fail() {
     echo "FAIL: $*" >&2
+    for log in "$session_dir"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+    done
+    { echo "--- windows"; xwininfo -root -tree | grep -v 'has no name'; } >&2 2>/dev/null
     exit 1
 }
 
@@ -42,11 +46,11 @@ read -r -t 10 display_number <&3 || fail "Xvfb did not start"
 exec 3>&-
 export DISPLAY=":$display_number"
 
-openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+# Openbox runs the start-up command once it is ready to manage windows; a window mapped before
+# that can be left unmanaged and unmapped.
+openbox --sm-disable --startup "touch $session_dir/openbox-ready" >"$session_dir/openbox.log" 2>&1 &
 session_pids+=($!)
-wait_for 10 xprop -root -notype _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-wait_for 10 sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q window' ||
-    fail "openbox did not take over"
+wait_for 10 test -e "$session_dir/openbox-ready" || fail "openbox did not start"
 
 export HOME="$session_dir/home"
 export XDG_CONFIG_HOME="$HOME/.config"

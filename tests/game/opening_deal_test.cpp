@@ -6,21 +6,6 @@
 
 using krandel::GameState;
 
-namespace {
-
-// A deal whose first cards are given; the other slots are filled with cards that cannot repeat
-// them (fives to jacks of clubs and hearts), so no card moves.
-std::deque<double> DealStartingWith(std::vector<Card> cards) {
-    for (int rank = 5; cards.size() < krandel::kSlotCount; ++rank) {
-        cards.push_back({rank, 3});
-        cards.push_back({rank, 4});
-    }
-    cards.resize(krandel::kSlotCount);
-    return DrawsFor(cards);
-}
-
-} // namespace
-
 TEST(OpeningDeal, HidesShufflesShowsTheUpCardCoversTheHoleAndHitsTwice) {
     ScriptedRandom random(DealStartingWith({{2, 1}, {3, 1}}));
     RecordingSurface table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/game_state.h"
 #include "game/random_source.h"
 
 #include <deque>
@@ -41,4 +42,15 @@ inline std::deque<double> DrawsFor(const std::vector<Card>& cards) {
         draws.push_back((card.suit - 1) / 3.0);
     }
     return draws;
+}
+
+// The draws of a whole deal whose first cards are given. The other slots get fives and up of
+// clubs and hearts, which the given cards must not repeat for no card to move.
+inline std::deque<double> DealStartingWith(std::vector<Card> cards) {
+    for (int rank = 5; cards.size() < krandel::kSlotCount; ++rank) {
+        cards.push_back({rank, 3});
+        cards.push_back({rank, 4});
+    }
+    cards.resize(krandel::kSlotCount);
+    return DrawsFor(cards);
 }

@@ -9,8 +9,12 @@
 using Lifecycle = TableFixture;
 
 TEST_F(Lifecycle, NewGameDealsAFreshWindowWhereTheOldOneWas) {
-    krandel::ClockSeededRandom clock;
-    krandel::Lifecycle lifecycle(state, clock, *settings);
+    // Two deals in which nobody has 21 before the player's turn.
+    std::deque<double> deals = DealStartingWith({{2, 1}, {3, 1}});
+    std::deque<double> secondDeal = DealStartingWith({{4, 1}, {6, 1}});
+    deals.insert(deals.end(), secondDeal.begin(), secondDeal.end());
+    ScriptedRandom twoDeals(deals);
+    krandel::Lifecycle lifecycle(state, twoDeals, *settings);
     QPointer<krandel::frmMain> old;
     QRect oldFrame;
     bool stillRunning = false;

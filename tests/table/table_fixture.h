@@ -26,12 +26,7 @@ protected:
 
     // A window whose deal starts with these cards in slots 0, 1, 2, ...
     std::unique_ptr<krandel::frmMain> Table(std::vector<Card> firstCards = {}) {
-        for (int rank = 2; firstCards.size() < krandel::kSlotCount; ++rank) {
-            firstCards.push_back({rank, 3});
-            firstCards.push_back({rank, 4});
-        }
-        firstCards.resize(krandel::kSlotCount);
-        random = std::make_unique<ScriptedRandom>(DrawsFor(firstCards));
+        random = std::make_unique<ScriptedRandom>(DealStartingWith(std::move(firstCards)));
         krandel::ResetGame(state);
         auto table = std::make_unique<krandel::frmMain>(state, *random, *settings);
         table->setAttribute(Qt::WA_DeleteOnClose, false);
