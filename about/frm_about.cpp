@@ -1,0 +1,140 @@
+#include "about/frm_about.h"
+
+#include "about/platform_sys_info.h"
+#include "about/sys_info_unavailable.h"
+#include "table/twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+namespace krandel {
+
+namespace {
+
+const char* const kDescription =
+    "This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does "
+    "have two house rules, however. If you draw 21 with the first two cards, you automatically "
+    "win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the "
+    "dealer still has a chance for a tie game (i.e., can still draw cards).";
+
+const char* const kDisclaimer = "Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art "
+                                "from KDE are free software under the GNU GPL, version 2 or later.";
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+// A horizontal line drawn from one end to the other, both included, thickness in pixels.
+QRect LineRect(int fromLeft, int toRight, int top, int thickness) {
+    const int left = TwipsToPixels(fromLeft);
+    return {left, TwipsToPixels(top), TwipsToPixels(toRight) - left + 1, thickness};
+}
+
+void Paint(QWidget* widget, QPalette::ColorRole role, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* TextLabel(QWidget* parent, const char* name, const char* text, QRect place) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Paint(label, QPalette::WindowText, Qt::black);
+    return label;
+}
+
+// One stroke of the etched separator: a filled strip, a pixel or two high.
+QFrame* LineStroke(QWidget* parent, const char* name, QColor colour, QRect place) {
+    auto* stroke = new QFrame(parent);
+    stroke->setObjectName(QString::fromLatin1(name));
+    stroke->setGeometry(place);
+    stroke->setAutoFillBackground(true);
+    Paint(stroke, QPalette::Window, colour);
+    return stroke;
+}
+
+QLabel* IconBox(QWidget* parent) {
+    auto* box = new QLabel(parent);
+    box->setObjectName(QStringLiteral("picIcon"));
+    box->setPixmap(QPixmap(QStringLiteral(":/krandel-32.png")));
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    box->setAutoFillBackground(true);
+    Paint(box, QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    // A 32-pixel icon inside a two-pixel border on each side.
+    box->setGeometry(TwipsRect(240, 240, 540, 540));
+    return box;
+}
+
+// Fonts wider than the box was drawn for need a line or two more; below the description there is
+// room before the separator.
+void GrowToFitText(QLabel* label) {
+    label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text, QRect place) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace
+
+frmAbout::frmAbout() : frmAbout(PlatformSysInfoEnvironment(), ShowSysInfoUnavailable) {}
+
+frmAbout::frmAbout(SysInfoEnvironment environment, UnavailableNotice notice)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      environment_(std::move(environment)), notice_(std::move(notice)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About Krandel"));
+    setFixedSize(TwipsToPixels(5865), TwipsToPixels(3630));
+    // The box was laid out around 8-point text; the children take the size from here.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    PlaceControls();
+
+    // Enter presses OK through its default role; QDialog turns Esc into reject(), which closes
+    // the box just as OK does.
+    cmdOK->setDefault(true);
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+}
+
+void frmAbout::PlaceControls() {
+    picIcon = IconBox(this);
+    lblDescription =
+        TextLabel(this, "lblDescription", kDescription, TwipsRect(1080, 960, 4095, 1170));
+    GrowToFitText(lblDescription);
+    // Grey above white, one pixel apart: the separator looks cut into the box.
+    Line1[1] = LineStroke(this, "Line1_1", QColor(0x80, 0x80, 0x80), LineRect(225, 5657, 2430, 1));
+    Line1[0] = LineStroke(this, "Line1_0", Qt::white, LineRect(240, 5657, 2445, 2));
+    cmdOK = Button(this, "cmdOK", "OK", TwipsRect(4245, 2625, 1467, 345));
+    cmdSysInfo = Button(this, "cmdSysInfo", "&System Info...", TwipsRect(4260, 3075, 1452, 345));
+    lblDisclaimer = TextLabel(this, "lblDisclaimer", kDisclaimer, TwipsRect(255, 2625, 3870, 825));
+}
+
+void frmAbout::cmdSysInfo_Click() {
+    if (!StartSysInfo(environment_)) {
+        notice_(this);
+    }
+}
+
+} // namespace krandel
