@@ -1,9 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -11,12 +11,17 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
+    // Creating the folder is what claims a name, so two runs at once never share one.
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "krandel-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ =
+                std::filesystem::temp_directory_path() / ("krandel-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path_)) {
+                return;
+            }
         }
-        path_ = pattern;
+        throw std::runtime_error("cannot make a temporary folder");
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
     TempFolder(const TempFolder&) = delete;
