@@ -8,6 +8,7 @@ source "$(dirname "$0")/x_session.sh"
 mkdir -p "$screenshots"
 
 start_krandel() {
+    step "starting Krandel"
     (cd "$cards" && exec "$program") >"$session_dir/krandel.log" 2>&1 &
     krandel_pid=$!
     wait_for 15 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
@@ -18,9 +19,10 @@ start_krandel() {
 }
 
 exit_through_menu() {
-    xdotool windowactivate --sync "$window" key --clearmodifiers alt+f
+    step "File > Exit"
+    xdo windowactivate --sync "$window" key --clearmodifiers alt+f
     sleep 0.3
-    xdotool key x
+    xdo key x
     local tries=100
     while kill -0 "$krandel_pid" 2>/dev/null && ((tries-- > 0)); do
         sleep 0.1
@@ -33,12 +35,14 @@ start_krandel
 frame=$(outer_frame "$window")
 [ "$frame" = "67 67 568 265" ] || fail "first run frame is '$frame', not the default"
 
+step "playing a hand"
 # Hit Me has the focus: Tab and Space press Stay, and the hand is over.
-xdotool windowactivate --sync "$window" key Tab space
+xdo windowactivate --sync "$window" key Tab space
 sleep 0.5
 import -window root "$screenshots/finished-hand.png"
 
-xdotool key ctrl+n
+step "New Game with Ctrl+N"
+xdo key ctrl+n
 wait_for 10 sh -c "[ \"\$(xdotool search --onlyvisible --name '^Krandel\$' | head -n 1)\" != $window ]" ||
     fail "Ctrl+N did not bring a fresh window"
 kill -0 "$krandel_pid" || fail "the program ended on New Game"
@@ -47,7 +51,9 @@ sleep 0.5
 frame=$(outer_frame "$window")
 [ "$frame" = "67 67 568 265" ] || fail "the new game's window is at '$frame'"
 
-xdotool windowmove --sync "$window" 213 148 windowsize --sync "$window" 700 380
+step "moving and resizing"
+xdo windowmove "$window" 213 148 windowsize "$window" 700 380
+wait_for 10 sh -c "xwininfo -id $window | grep -q 'Width: 700'" || fail "the window was not resized"
 sleep 0.5
 moved=$(outer_frame "$window")
 [ "$moved" != "$frame" ] || fail "the window did not move"
@@ -60,6 +66,7 @@ for pair in "MainLeft=$((left * 15))" "MainTop=$((top * 15))" "MainWidth=$((widt
     grep -qx "$pair" "$settings" || fail "expected $pair in $(cat "$settings")"
 done
 
+step "reopening"
 start_krandel
 reopened=$(outer_frame "$window")
 [ "$reopened" = "$moved" ] || fail "reopened at '$reopened', closed at '$moved'"

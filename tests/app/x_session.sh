@@ -26,12 +26,26 @@ wait_for() {
     return 1
 }
 
+# Says what the test is doing, so that a failure or a time-out shows how far it got.
+step() {
+    echo "-- $*"
+}
+
+# xdotool with a time limit: some of its waits never end if the window manager disagrees.
+xdo() {
+    timeout 10 xdotool "$@" || fail "xdotool $* failed or did not finish"
+}
+
 session_pids=()
 cleanup_session() {
-    for pid in "${session_pids[@]}"; do
+    local pid
+    for pid in "${session_pids[@]}" $(jobs -p); do
         kill "$pid" 2>/dev/null
     done
-    wait 2>/dev/null
+    sleep 0.2
+    for pid in "${session_pids[@]}" $(jobs -p); do
+        kill -9 "$pid" 2>/dev/null
+    done
     rm -rf "$session_dir"
 }
 
