@@ -4,11 +4,14 @@
 #include "table/settings_store.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Krandel"));
     QApplication::setApplicationVersion(QStringLiteral(KRANDEL_VERSION));
+    // Every window of the program, the About box and message boxes included, wears its icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/krandel-32.png")));
 
     krandel::GameState state;
     krandel::ClockSeededRandom random;

@@ -15,6 +15,7 @@ void Lifecycle::ShowTable() {
     table_ = new frmMain(state_, random_, settings_);
     connect(table_, &frmMain::NewGameRequested, this, &Lifecycle::NewGame);
     connect(table_, &frmMain::ExitRequested, this, &Lifecycle::Exit);
+    connect(table_, &frmMain::AboutRequested, this, &Lifecycle::ShowAbout);
     table_->show();
 }
 
@@ -30,8 +31,21 @@ void Lifecycle::Exit() {
     if (table_) {
         table_->close();
     }
+    // Deleted rather than closed: the About box goes with the program without a say in it.
+    delete about_;
     settings_.Flush();
     QApplication::quit();
+}
+
+// The About box stands beside the table, owned by nobody and modal to nothing; asking again
+// brings the open one forward.
+void Lifecycle::ShowAbout() {
+    if (!about_) {
+        about_ = new frmAbout();
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
 }
 
 } // namespace krandel

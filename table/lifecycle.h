@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about/frm_about.h"
 #include "game/game_state.h"
 #include "game/random_source.h"
 #include "table/frm_main.h"
@@ -10,8 +11,9 @@
 
 namespace krandel {
 
-// Starts and ends the program and carries out the commands that replace or close the table
-// window. The game state lives here, outside any window, for the whole run.
+// Starts and ends the program and carries out the window-level commands: a new game replaces the
+// table window, Exit closes everything, About shows the one About box. The game state lives here,
+// outside any window, for the whole run.
 class Lifecycle : public QObject {
 public:
     Lifecycle(GameState& state, RandomSource& random, SettingsStore& settings);
@@ -19,8 +21,10 @@ public:
     void Start();
     void NewGame();
     void Exit();
+    void ShowAbout();
 
     frmMain* Table() const { return table_; }
+    frmAbout* About() const { return about_; }
 
 private:
     void ShowTable();
@@ -29,6 +33,7 @@ private:
     RandomSource& random_;
     SettingsStore& settings_;
     QPointer<frmMain> table_;
+    QPointer<frmAbout> about_;
 };
 
 } // namespace krandel

@@ -2,9 +2,11 @@
 #include "table/written_lines.h"
 #include "table_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 using Lifecycle = TableFixture;
 
@@ -57,4 +59,72 @@ TEST_F(Lifecycle, ExitStoresThePlacementAndEndsTheProgram) {
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(Stored("MainLeft"), "3000");
     EXPECT_EQ(Stored("MainTop"), "1500");
+}
+
+TEST_F(Lifecycle, HelpAboutShowsOneUnownedBoxAndBringsItForwardWhenAskedAgain) {
+    krandel::ClockSeededRandom clock;
+    krandel::Lifecycle lifecycle(state, clock, *settings);
+    lifecycle.Start();
+    QAction* about = lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuHelpAbout"));
+    about->trigger();
+    const QPointer<krandel::frmAbout> box = lifecycle.About();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->parent(), nullptr);
+    EXPECT_FALSE(box->isModal());
+
+    about->trigger();
+    EXPECT_EQ(lifecycle.About(), box.data()) << "the same box, not a second one";
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::ranges::count_if(windows,
+                                    [](QWidget* w) { return qobject_cast<krandel::frmAbout*>(w); }),
+              1);
+    EXPECT_TRUE(lifecycle.Table()->isEnabled());
+    delete box;
+    delete lifecycle.Table();
+}
+
+TEST_F(Lifecycle, ExitEndsTheProgramWithTheAboutBoxOpen) {
+    krandel::ClockSeededRandom clock;
+    krandel::Lifecycle lifecycle(state, clock, *settings);
+    QPointer<krandel::frmAbout> box;
+    lifecycle.Start();
+    QTimer::singleShot(0, [&] {
+        lifecycle.ShowAbout();
+        box = lifecycle.About();
+        lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
+    });
+    bool endedByItself = true;
+    QTimer::singleShot(2000, [&] {
+        endedByItself = false;
+        QApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_TRUE(endedByItself);
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(Stored("MainWidth"), "8520");
+}
+
+TEST_F(Lifecycle, TheProgramRunsUntilItsLastWindowCloses) {
+    krandel::ClockSeededRandom clock;
+    krandel::Lifecycle lifecycle(state, clock, *settings);
+    bool runningWithOnlyTheAboutBox = false;
+    lifecycle.Start();
+    QTimer::singleShot(0, [&] {
+        lifecycle.ShowAbout();
+        lifecycle.Table()->close();
+    });
+    QTimer::singleShot(200, [&] {
+        runningWithOnlyTheAboutBox = true;
+        EXPECT_EQ(lifecycle.Table(), nullptr);
+        lifecycle.About()->close();
+    });
+    bool endedByItself = true;
+    QTimer::singleShot(2000, [&] {
+        endedByItself = false;
+        QApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_TRUE(runningWithOnlyTheAboutBox);
+    EXPECT_TRUE(endedByItself) << "closing the last window ends the program";
 }
