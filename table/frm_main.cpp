@@ -5,6 +5,7 @@
 #include "table/card_picture.h"
 #include "table/card_pictures.h"
 #include "table/placement.h"
+#include "table/table_accessibility.h"
 #include "table/twips.h"
 #include "table/written_lines.h"
 
@@ -51,6 +52,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     setWindowTitle(QStringLiteral("Krandel"));
     setWindowIcon(QIcon(QStringLiteral(":/krandel-32.png")));
     setAttribute(Qt::WA_DeleteOnClose);
+    InstallTableAccessibility();
     BuildTable();
     BuildMenus();
 
@@ -62,6 +64,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
 void frmMain::BuildTable() {
     lines_ = new WrittenLines(this);
     lines_->setObjectName(QStringLiteral("Table"));
+    lines_->setAccessibleName(QStringLiteral("Card table"));
     setCentralWidget(lines_);
 
     // Siblings stack in the order they are made: each card above the one to its left, the cover
@@ -118,6 +121,7 @@ void frmMain::SetSlotFace(int slot, int rank, int suit) {
     const std::string name = FacePictureName(rank, suit);
     if (!name.empty()) {
         Card1[slot]->SetPicture(LoadCardPicture(name));
+        Card1[slot]->setAccessibleName(QString::fromStdString(SpokenCardName(rank, suit)));
     }
 }
 
@@ -127,6 +131,7 @@ void frmMain::SetCoverVisible(bool visible) {
 
 void frmMain::SetCoverBack() {
     Image1->SetPicture(LoadCardPicture(kCardBackPictureName));
+    Image1->setAccessibleName(QStringLiteral("Face-down card"));
 }
 
 void frmMain::WriteLine(const std::vector<LineItem>& items) {

@@ -19,6 +19,9 @@ WrittenLines::WrittenLines(QWidget* parent) : QWidget(parent) {}
 
 void WrittenLines::AddLine(const QString& line) {
     lines_.append(line);
+    // Painted text is lost on a screen reader, so the lines so far are also the table's
+    // description; setting it tells the reader of the change.
+    setAccessibleDescription(lines_.join(QLatin1Char('\n')));
     update();
 }
 

@@ -1,0 +1,99 @@
+#include "table_fixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QPushButton* Button(const QWidget& table, const char* name) {
+    return table.findChild<QPushButton*>(QLatin1String(name));
+}
+
+QString FocusedName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) {
+        target = QApplication::focusWidget();
+    }
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+// The open menu's title, or nothing when no menu is open.
+QString OpenMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu ? menu->title() : QString();
+}
+
+} // namespace
+
+using TableKeyboard = TableFixture;
+
+TEST_F(TableKeyboard, TabWalksTheButtonsInOrderAndSpacePressesThem) {
+    auto table = Table({{5, 1}, {6, 1}, {2, 2}});
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    EXPECT_EQ(FocusedName(), "Command1");
+    const char* const order[] = {"Command2", "Command3", "Command1"};
+    for (const char* next : order) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(FocusedName(), next);
+    }
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusedName(), "Command3");
+
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Space); // Hit Me
+    EXPECT_TRUE(table->findChild<QWidget*>(QStringLiteral("Card1_2"))->isVisible());
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "Command2");
+    Press(Qt::Key_Space); // Stay
+    EXPECT_FALSE(Button(*table, "Command1")->isEnabled());
+    EXPECT_FALSE(Button(*table, "Command2")->isEnabled());
+
+    // With the hand over, New Game is all the keyboard can reach, and Space deals again.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), "Command3");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusedName(), "Command3");
+    QSignalSpy newGame(table.get(), &krandel::frmMain::NewGameRequested);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(newGame.count(), 1);
+}
+
+TEST_F(TableKeyboard, AltOpensTheMenusAndTheirLettersPickTheItems) {
+    auto table = Table();
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    QSignalSpy newGame(table.get(), &krandel::frmMain::NewGameRequested);
+    QSignalSpy exit(table.get(), &krandel::frmMain::ExitRequested);
+    QSignalSpy about(table.get(), &krandel::frmMain::AboutRequested);
+
+    Press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(OpenMenu(), "&File");
+    Press(Qt::Key_N);
+    EXPECT_EQ(OpenMenu(), "");
+    EXPECT_EQ(newGame.count(), 1);
+
+    Press(Qt::Key_F, Qt::AltModifier);
+    Press(Qt::Key_X);
+    EXPECT_EQ(exit.count(), 1);
+
+    Press(Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(OpenMenu(), "&Help");
+    Press(Qt::Key_A);
+    EXPECT_EQ(about.count(), 1);
+
+    // Alt pressed and let go alone takes the keyboard to the menu bar; Down opens File.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(OpenMenu(), "&File");
+    Press(Qt::Key_Escape);
+}
