@@ -20,8 +20,10 @@ void CardPicture::paintEvent(QPaintEvent*) {
     // down from full detail rather than up from a small copy.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect().adjusted(1, 1, -1, -1), picture_);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // One logical pixel wide, the border grows with the screen's scale like every other frame;
+    // its centre lies half a pixel in, so it fills exactly the box's outer ring.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 } // namespace krandel
