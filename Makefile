@@ -1,22 +1,25 @@
 # A thin layer over CMake: `make` builds, `make test` builds and runs every test, `make run`
-# plays. Each first installs whatever Debian package the project still lacks. `make test` also
-# cross-builds the core for Windows into build-windows/ and runs its tests under Wine.
+# plays, `make install PREFIX=...` installs, `make package` builds the Debian package. Each first
+# installs whatever Debian package the project still lacks. `make test` also cross-builds the core
+# for Windows into build-windows/ and runs its tests under Wine.
 
 BUILD_DIR         ?= build
 WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE        ?= RelWithDebInfo
 JOBS              ?= $(shell nproc)
+PREFIX            ?= /usr/local
 
 # Everything Krandel needs to build, run and test, in one place.
 PACKAGES := \
 	cmake make g++ pkg-config \
 	libgtest-dev \
-	qt6-base-dev qt6-svg-dev \
+	qt6-base-dev qt6-svg-dev qt6-base-private-dev \
 	kdegames-card-data-kf5 \
 	xvfb openbox xdotool x11-utils imagemagick \
+	desktop-file-utils appstream dpkg-dev file \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
-.PHONY: all deps configure build test windows-build test-windows run clean
+.PHONY: all deps configure build test windows-build test-windows run install package clean
 
 all: build
 
@@ -62,6 +65,15 @@ test-windows: windows-build
 # The game loads its card pictures from the folder it runs in.
 run: build
 	cd $(BUILD_DIR)/cards && ../app/krandel
+
+# The program into $(PREFIX)/lib/krandel, the cards into $(PREFIX)/share/krandel/cards and the
+# launcher that joins them into $(PREFIX)/games.
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# $(BUILD_DIR)/krandel_<version>_<architecture>.deb
+package: build
+	cd $(BUILD_DIR) && cpack
 
 clean:
 	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KRANDEL_VERSION));
     // Every window of the program, the About box and message boxes included, wears its icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/krandel-32.png")));
+    // Wayland matches the window to the desktop entry, and so to the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KRANDEL_APP_ID));
 
     krandel::GameState state;
     krandel::ClockSeededRandom random;
