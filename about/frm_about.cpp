@@ -66,6 +66,7 @@ QFrame* LineStroke(QWidget* parent, const char* name, QColor colour, QRect place
 QLabel* IconBox(QWidget* parent) {
     auto* box = new QLabel(parent);
     box->setObjectName(QStringLiteral("picIcon"));
+    box->setAccessibleName(QStringLiteral("Krandel"));
     box->setPixmap(QPixmap(QStringLiteral(":/krandel-32.png")));
     box->setAlignment(Qt::AlignCenter);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);

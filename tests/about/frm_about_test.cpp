@@ -2,6 +2,7 @@
 #include "fake_system.h"
 #include "memory_registry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -176,6 +178,27 @@ TEST_F(AboutBox, SystemInfoStartsTheToolOrTellsOnce) {
     EXPECT_EQ(launcher.attempts,
               (std::vector<std::string>{"C:\\msinfo32.exe", "C:\\msinfo32.exe"}));
     EXPECT_EQ(registry.OpenKeys(), 0u);
+}
+
+TEST_F(AboutBox, ScreenReadersHearEveryControlAndAltSPressesSystemInfo) {
+    Open();
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(box.data());
+    EXPECT_EQ(dialog->text(QAccessible::Name), "About Krandel");
+    std::map<QString, QString> names;
+    for (int index = 0; index < dialog->childCount(); ++index) {
+        QAccessibleInterface* child = dialog->child(index);
+        names[child->object()->objectName()] = child->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names["picIcon"], "Krandel");
+    EXPECT_EQ(names["lblDescription"], kDescription);
+    EXPECT_EQ(names["lblDisclaimer"], Child<QLabel>("lblDisclaimer")->text());
+    EXPECT_EQ(names["cmdOK"], "OK");
+    EXPECT_EQ(names["cmdSysInfo"], "System Info...");
+
+    // A button pressed by its access key clicks a moment later, as if animated.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return notices.size() == 1; }, 2000))
+        << "with no tool in the registry the box tells so";
 }
 
 } // namespace
