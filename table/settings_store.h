@@ -11,6 +11,7 @@ public:
     SettingsStore();
 
     QString GetSetting(const QString& key, const QString& fallback) const;
+    // Leaves the file alone when it already holds this value.
     void SaveSetting(const QString& key, const QString& value);
     // Writes what was saved to disk now rather than when the store goes away.
     void Flush();

@@ -1,0 +1,72 @@
+#include "table/settings_store.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A store over a settings file of its own, which the tests also touch from outside, as another
+// running Krandel would.
+class SettingsStore : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    }
+
+    QString FileName() const { return folder.path() + QStringLiteral("/Krandel/Krandel.conf"); }
+
+    QByteArray FileText() const {
+        QFile file(FileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Dates the file back a day, so that any rewrite shows and any outside change is noticed
+    // even within the same second.
+    QDateTime BackDate() const {
+        QFile file(FileName());
+        const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-1).addMSecs(-123);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+        return file.fileTime(QFileDevice::FileModificationTime);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SettingsStore, SavingTheValueTheFileHoldsLeavesTheFileUntouched) {
+    krandel::SettingsStore store;
+    store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
+    store.Flush();
+    const QDateTime written = BackDate();
+
+    store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
+    store.Flush();
+    EXPECT_EQ(QFileInfo(FileName()).lastModified(), written);
+
+    store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1500"));
+    store.Flush();
+    EXPECT_TRUE(FileText().contains("MainLeft=1500\n"));
+}
+
+TEST_F(SettingsStore, AValueAnotherProgramChangedMeanwhileIsWrittenAgain) {
+    krandel::SettingsStore store;
+    store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
+    store.Flush();
+    {
+        QFile file(FileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Settings]\nMainLeft=2310\n");
+    }
+    BackDate();
+
+    store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
+    store.Flush();
+    EXPECT_TRUE(FileText().contains("MainLeft=1005\n")) << FileText().toStdString();
+}
+
+} // namespace
