@@ -1,10 +1,11 @@
 # A thin layer over CMake: `make` builds, `make test` builds and runs every test, `make run`
-# plays, `make install PREFIX=...` installs, `make package` builds the Debian package. Each first
-# installs whatever Debian package the project still lacks. `make test` also cross-builds the core
-# for Windows into build-windows/ and runs its tests under Wine.
+# plays, `make install PREFIX=...` installs, `make package` builds the Debian package, `make bench`
+# measures. Each first installs whatever Debian package the project still lacks. `make test` also
+# cross-builds the core for Windows into build-windows/ and runs its tests under Wine.
 
 BUILD_DIR         ?= build
 WINDOWS_BUILD_DIR ?= build-windows
+BENCH_BUILD_DIR   ?= build-bench
 BUILD_TYPE        ?= RelWithDebInfo
 JOBS              ?= $(shell nproc)
 PREFIX            ?= /usr/local
@@ -17,9 +18,10 @@ PACKAGES := \
 	kdegames-card-data-kf5 \
 	xvfb openbox xdotool x11-utils imagemagick \
 	desktop-file-utils appstream dpkg-dev file \
+	libbenchmark-dev libx11-dev jq \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
-.PHONY: all deps configure build test windows-build test-windows run install package clean
+.PHONY: all deps configure build test windows-build test-windows run install package bench clean
 
 all: build
 
@@ -75,5 +77,13 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack
 
+# Benchmarks build in Release into a tree of their own and never run with the tests.
+$(BENCH_BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRANDEL_BENCH=ON
+
+bench: deps $(BENCH_BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS) --target bench_programs
+	bash bench/run.sh $(BENCH_BUILD_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR) $(BENCH_BUILD_DIR)

@@ -1,0 +1,101 @@
+// How long a New Game takes, whole and in the engine alone.
+#include "bench/offscreen_table.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
+#include "game/table_surface.h"
+#include "game/turns.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A table that shows nothing; it only notes when the hand is over.
+class NullSurface final : public krandel::TableSurface {
+public:
+    void SetSlotVisible(int, bool) override {}
+    void SetSlotFace(int, int, int) override {}
+    void SetCoverVisible(bool) override {}
+    void SetCoverBack() override {}
+    void WriteLine(const std::vector<krandel::LineItem>&) override {}
+    void DisablePlayButtons() override { over = true; }
+
+    bool over = false;
+};
+
+std::unique_ptr<krandel::OffscreenTable> table;
+
+double Smallest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
+double Largest(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+
+// One cycle a repetition, so the median is the median New Game, not a median of averages.
+void NewGameCycle(benchmark::State& state) {
+    table->TakePaintCount();
+    for (auto _ : state) {
+        table->NewGame();
+    }
+    if (table->TakePaintCount() == 0) {
+        state.SkipWithError("the new window was never painted");
+    }
+}
+BENCHMARK(NewGameCycle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->ReportAggregatesOnly(true);
+
+// A whole game through the rules alone: deal, hit to 17, stay.
+void EngineGame(benchmark::State& state) {
+    krandel::GameState game;
+    krandel::ClockSeededRandom random;
+    NullSurface surface;
+    for (auto _ : state) {
+        krandel::ResetGame(game);
+        surface.over = false;
+        krandel::OpeningDeal(game, surface, random);
+        while (!surface.over && game.CardIndex < krandel::kPlayerSlotCount &&
+               game.PlayerTotal < 17) {
+            krandel::Hit(game, surface);
+        }
+        if (!surface.over) {
+            krandel::Stay(game, surface);
+        }
+        benchmark::DoNotOptimize(game);
+    }
+}
+BENCHMARK(EngineGame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    krandel::PrepareOffscreen();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    table = std::make_unique<krandel::OffscreenTable>();
+    // The first games pay for caches that every later game finds filled.
+    for (int game = 0; game < 20; ++game) {
+        table->NewGame();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    table.reset();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "bench/offscreen_table.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QSettings>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace krandel {
+
+namespace {
+
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// The offscreen platform cannot pass size hints on and says so for every window it shows: a
+// thousand windows would bury anything worth reading.
+void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        defaultMessageHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+void PrepareOffscreen() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultMessageHandler = qInstallMessageHandler(DropSizeHintNotice);
+}
+
+OffscreenTable::OffscreenTable() {
+    if (!settingsFolder_.isValid() ||
+        !QDir::setCurrent(QStringLiteral(KRANDEL_CARD_BITMAP_FOLDER))) {
+        std::fprintf(stderr, "cannot set up the settings folder or enter the card folder\n");
+        std::exit(EXIT_FAILURE);
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    settings_ = std::make_unique<SettingsStore>();
+    lifecycle_ = std::make_unique<Lifecycle>(state_, random_, *settings_);
+    qApp->installEventFilter(this);
+    lifecycle_->Start();
+    Settle();
+}
+
+OffscreenTable::~OffscreenTable() {
+    lifecycle_->Exit();
+    Settle();
+}
+
+void OffscreenTable::NewGame() {
+    lifecycle_->NewGame();
+    Settle();
+}
+
+int OffscreenTable::TakePaintCount() {
+    return std::exchange(paints_, 0);
+}
+
+bool OffscreenTable::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        ++paints_;
+    }
+    return false;
+}
+
+void OffscreenTable::Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace krandel

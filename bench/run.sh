@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Runs every benchmark against the Release programs in BUILD_DIR and prints one summary table.
+#
+#   run.sh BUILD_DIR
+set -euo pipefail
+build_dir=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Qt wants a private runtime folder; the offscreen programs get one of their own.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+load_before=$(load)
+
+echo "== Start-up: Krandel and the floor in turn, 1 warm-up + 10 counted runs each"
+echo "   program  mapped_ms  peak_kib  peak_at_map_kib"
+bash "$here/startup.sh" "$build_dir" 10 "$work/startup"
+
+echo "== New Game cycle and engine game (offscreen)"
+"$build_dir/bench/new_game_bench" --benchmark_out="$work/new_game.json" \
+    --benchmark_out_format=json
+echo "== Soak: 1000 New Games in one process"
+read -r games rss_before rss_after < <("$build_dir/bench/new_game_soak")
+echo "   VmRSS before ${rss_before} KiB, after ${rss_after} KiB"
+load_after=$(load)
+
+# "median min max" of the given column for one program's start-up runs.
+startup_stats() {
+    awk -v program="$1" -v column="$2" '$1 == program { print $column }' "$work/startup" |
+        sort -g | awk '{ v[NR] = $1 }
+            END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+                  print m, v[1], v[NR] }'
+}
+
+# "median min max" of one benchmark, in its own time unit.
+bench_stats() {
+    jq -r --arg name "$1" '[.benchmarks[] | select(.run_name | startswith($name))
+        | select(.aggregate_name == "median" or .aggregate_name == "min"
+                 or .aggregate_name == "max")
+        | {(.aggregate_name): .real_time}] | add | "\(.median) \(.min) \(.max)"' \
+        "$work/new_game.json"
+}
+
+read -r k_map k_map_min k_map_max < <(startup_stats krandel 2)
+read -r f_map f_map_min f_map_max < <(startup_stats floor 2)
+read -r k_rss k_rss_min k_rss_max < <(startup_stats krandel 3)
+read -r f_rss f_rss_min f_rss_max < <(startup_stats floor 3)
+read -r cycle cycle_min cycle_max < <(bench_stats NewGameCycle)
+read -r engine engine_min engine_max < <(bench_stats EngineGame)
+
+awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
+    -v f_map="$f_map" -v f_map_min="$f_map_min" -v f_map_max="$f_map_max" \
+    -v k_rss="$k_rss" -v k_rss_min="$k_rss_min" -v k_rss_max="$k_rss_max" \
+    -v f_rss="$f_rss" -v f_rss_min="$f_rss_min" -v f_rss_max="$f_rss_max" \
+    -v cycle="$cycle" -v cycle_min="$cycle_min" -v cycle_max="$cycle_max" \
+    -v engine="$engine" -v engine_min="$engine_min" -v engine_max="$engine_max" \
+    -v games="$games" -v rss_before="$rss_before" -v rss_after="$rss_after" \
+    -v load_before="$load_before" -v load_after="$load_after" '
+    function row(what, median, low, high, unit, goal, met) {
+        printf "%-34s %9s %9s %9s  %-5s %-12s %s\n", what, median, low, high, unit, goal,
+            met == "" ? "" : (met ? "met" : "MISSED")
+    }
+    function f(x, digits) { return sprintf("%." digits "f", x) }
+    BEGIN {
+        print ""
+        print "Krandel benchmarks (Release)"
+        row("Measure", "median", "min", "max", "unit", "goal", "")
+        row("Start-up to window mapped: Krandel", f(k_map, 1), f(k_map_min, 1), f(k_map_max, 1), "ms")
+        row("Start-up to window mapped: floor", f(f_map, 1), f(f_map_min, 1), f(f_map_max, 1), "ms")
+        row("  ratio Krandel / floor", f(k_map / f_map, 2), "", "", "", "<= 1.25", k_map / f_map <= 1.25)
+        row("Peak RSS (VmHWM): Krandel", f(k_rss / 1024, 1), f(k_rss_min / 1024, 1), f(k_rss_max / 1024, 1), "MiB")
+        row("Peak RSS (VmHWM): floor", f(f_rss / 1024, 1), f(f_rss_min / 1024, 1), f(f_rss_max / 1024, 1), "MiB")
+        row("  ratio Krandel / floor", f(k_rss / f_rss, 2), "", "", "", "<= 1.20", k_rss / f_rss <= 1.2)
+        row("New Game cycle", f(cycle, 2), f(cycle_min, 2), f(cycle_max, 2), "ms", "<= 10 ms", cycle <= 10)
+        row("Engine game, null surface", f(engine, 2), f(engine_min, 2), f(engine_max, 2), "us")
+        growth = rss_after - rss_before
+        row("RSS growth over " games " New Games", growth, "", "", "KiB", "<= 1024 KiB", growth <= 1024)
+        print "Load average (1, 5, 15 min): " load_before " before, " load_after " after"
+    }'

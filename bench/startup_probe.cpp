@@ -1,0 +1,283 @@
+// Starts a program and reports how long it took until its first top-level window was mapped
+// and viewable, and how much memory it had needed at its peak by the time it went idle.
+//
+//   startup_probe [--cwd FOLDER] -- PROGRAM [ARGUMENT...]
+//
+// prints "MAP_MS PEAK_KIB PEAK_AT_MAP_KIB" on one line, or fails with a message.
+//
+// The root window's SubstructureNotify is selected before the fork, so no top-level window the
+// program creates can go unseen. Each one (apart from override-redirect popups) gets
+// StructureNotify and PropertyChange selected as soon as it is created; its _NET_WM_PID tells
+// whether it is the program's. Under a reparenting window manager the client window is viewable
+// only once both it and the manager's frame around it are mapped: the client's own MapNotify
+// arrives through its StructureNotify wherever it has been reparented to, the frame's through
+// the root's SubstructureNotify. So every way of becoming viewable ends in a MapNotify that
+// reaches us, and after each one the program's windows are asked for their map state. A window
+// mapped in the moment before its selection took effect is caught by asking right after
+// selecting. The clock stops when the server has answered "viewable": never before the map, and
+// after it by no more than one event's delivery and one round trip, well under a millisecond.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kGiveUpAfter = std::chrono::seconds(30);
+constexpr auto kIdleSpan = std::chrono::milliseconds(200);
+constexpr auto kIdlePoll = std::chrono::milliseconds(10);
+
+[[noreturn]] void Fail(const std::string& why) {
+    std::fprintf(stderr, "startup_probe: %s\n", why.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
+// Windows come and go while we look at them; a request about one that has gone is no failure.
+int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+struct Options {
+    std::string folder;
+    std::vector<char*> command;
+};
+
+Options ParseOptions(int argc, char* argv[]) {
+    Options options;
+    int i = 1;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--cwd") == 0 && i + 1 < argc) {
+            options.folder = argv[++i];
+        } else {
+            Fail(std::string("unknown option ") + argv[i]);
+        }
+    }
+    for (++i; i < argc; ++i) {
+        options.command.push_back(argv[i]);
+    }
+    if (options.command.empty()) {
+        Fail("usage: startup_probe [--cwd FOLDER] -- PROGRAM [ARGUMENT...]");
+    }
+    options.command.push_back(nullptr);
+    return options;
+}
+
+pid_t Start(const Options& options) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
+            std::perror("startup_probe: chdir");
+            _exit(127);
+        }
+        execvp(options.command[0], options.command.data());
+        std::perror("startup_probe: exec");
+        _exit(127);
+    }
+    if (pid < 0) {
+        Fail(std::string("fork: ") + std::strerror(errno));
+    }
+    return pid;
+}
+
+class WindowWatch {
+public:
+    WindowWatch(Display* display, pid_t pid)
+        : display_(display), pid_(pid), pidAtom_(XInternAtom(display, "_NET_WM_PID", False)) {}
+
+    // True once a top-level window of the program is viewable.
+    bool Handle(const XEvent& event) {
+        switch (event.type) {
+        case CreateNotify:
+            return Created(event.xcreatewindow);
+        case PropertyNotify:
+            return event.xproperty.atom == pidAtom_ && Claim(event.xproperty.window);
+        case MapNotify:
+            return AnyOursViewable();
+        case DestroyNotify:
+            ours_.erase(event.xdestroywindow.window);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool Created(const XCreateWindowEvent& created) {
+        if (created.parent != DefaultRootWindow(display_) || created.override_redirect) {
+            return false;
+        }
+        XSelectInput(display_, created.window, StructureNotifyMask | PropertyChangeMask);
+        return Claim(created.window);
+    }
+
+    // Takes the window on if it is the program's, and tells whether it is already viewable.
+    bool Claim(Window window) {
+        if (!HasOurPid(window)) {
+            return false;
+        }
+        ours_.insert(window);
+        return IsShown(window);
+    }
+
+    bool AnyOursViewable() const {
+        for (const Window window : ours_) {
+            if (IsShown(window)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool HasOurPid(Window window) const {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        const int status = XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL,
+                                              &type, &format, &count, &remaining, &data);
+        bool ours = false;
+        if (status == Success && data != nullptr && format == 32 && count == 1) {
+            ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid_;
+        }
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return ours;
+    }
+
+    bool IsShown(Window window) const {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display_, window, &attributes) != 0 &&
+               attributes.map_state == IsViewable;
+    }
+
+    Display* display_;
+    pid_t pid_;
+    Atom pidAtom_;
+    std::set<Window> ours_;
+};
+
+// Waits for the next event until the deadline; false when the time ran out.
+bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
+    while (XPending(display) == 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(std::min<long>(left.count(), 100)));
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
+std::optional<long> StatusKib(pid_t pid, const char* field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0) {
+            return std::stol(line.substr(prefix.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+// Nanoseconds the process has run on a processor, exact unlike the tick counts in /proc/PID/stat.
+std::optional<long long> CpuNanoseconds(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ran = 0;
+    if (schedstat >> ran) {
+        return ran;
+    }
+    return std::nullopt;
+}
+
+// A freshly mapped window still has its first paint ahead of it, and that belongs to starting
+// up: wait until the program has used no processor time for a while.
+void WaitUntilIdle(pid_t pid) {
+    const auto deadline = Clock::now() + kGiveUpAfter;
+    auto quietSince = Clock::now();
+    std::optional<long long> last = CpuNanoseconds(pid);
+    while (Clock::now() - quietSince < kIdleSpan) {
+        if (Clock::now() > deadline) {
+            Fail("the program never went idle");
+        }
+        std::this_thread::sleep_for(kIdlePoll);
+        const std::optional<long long> now = CpuNanoseconds(pid);
+        if (!now) {
+            Fail("the program ended after mapping its window");
+        }
+        if (now != last) {
+            quietSince = Clock::now();
+            last = now;
+        }
+    }
+}
+
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options = ParseOptions(argc, argv);
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        Fail("cannot open the display");
+    }
+    // The program gets a connection of its own.
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    XSetErrorHandler(IgnoreXErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto started = Clock::now();
+    const pid_t pid = Start(options);
+    WindowWatch watch(display, pid);
+    const auto deadline = started + kGiveUpAfter;
+    XEvent event;
+    for (;;) {
+        if (!NextEvent(display, event, deadline)) {
+            Stop(pid);
+            Fail("no window was mapped in time");
+        }
+        if (watch.Handle(event)) {
+            const std::chrono::duration<double, std::milli> mapped = Clock::now() - started;
+            const std::optional<long> peakAtMap = StatusKib(pid, "VmHWM");
+            WaitUntilIdle(pid);
+            const std::optional<long> peak = StatusKib(pid, "VmHWM");
+            Stop(pid);
+            if (!peak || !peakAtMap) {
+                Fail("the program's memory could not be read");
+            }
+            std::printf("%.3f %ld %ld\n", mapped.count(), *peak, *peakAtMap);
+            return EXIT_SUCCESS;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            Fail("the program ended before mapping a window");
+        }
+    }
+}
