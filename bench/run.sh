@@ -15,7 +15,7 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 load_before=$(load)
 
 echo "== Start-up: Krandel and the floor in turn, 1 warm-up + 10 counted runs each"
-echo "   program  mapped_ms  peak_kib  peak_at_map_kib"
+echo "   program mapped_ms peak_kib peak_at_map_kib cpu_ms_at_map"
 bash "$here/startup.sh" "$build_dir" 10 "$work/startup"
 
 echo "== New Game cycle and engine game (offscreen)"
@@ -47,6 +47,8 @@ read -r k_map k_map_min k_map_max < <(startup_stats krandel 2)
 read -r f_map f_map_min f_map_max < <(startup_stats floor 2)
 read -r k_rss k_rss_min k_rss_max < <(startup_stats krandel 3)
 read -r f_rss f_rss_min f_rss_max < <(startup_stats floor 3)
+read -r k_cpu k_cpu_min k_cpu_max < <(startup_stats krandel 5)
+read -r f_cpu f_cpu_min f_cpu_max < <(startup_stats floor 5)
 read -r cycle cycle_min cycle_max < <(bench_stats NewGameCycle)
 read -r engine engine_min engine_max < <(bench_stats EngineGame)
 
@@ -54,6 +56,8 @@ awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
     -v f_map="$f_map" -v f_map_min="$f_map_min" -v f_map_max="$f_map_max" \
     -v k_rss="$k_rss" -v k_rss_min="$k_rss_min" -v k_rss_max="$k_rss_max" \
     -v f_rss="$f_rss" -v f_rss_min="$f_rss_min" -v f_rss_max="$f_rss_max" \
+    -v k_cpu="$k_cpu" -v k_cpu_min="$k_cpu_min" -v k_cpu_max="$k_cpu_max" \
+    -v f_cpu="$f_cpu" -v f_cpu_min="$f_cpu_min" -v f_cpu_max="$f_cpu_max" \
     -v cycle="$cycle" -v cycle_min="$cycle_min" -v cycle_max="$cycle_max" \
     -v engine="$engine" -v engine_min="$engine_min" -v engine_max="$engine_max" \
     -v games="$games" -v rss_before="$rss_before" -v rss_after="$rss_after" \
@@ -70,6 +74,9 @@ awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
         row("Start-up to window mapped: Krandel", f(k_map, 1), f(k_map_min, 1), f(k_map_max, 1), "ms")
         row("Start-up to window mapped: floor", f(f_map, 1), f(f_map_min, 1), f(f_map_max, 1), "ms")
         row("  ratio Krandel / floor", f(k_map / f_map, 2), "", "", "", "<= 1.25", k_map / f_map <= 1.25)
+        row("Processor time to mapped: Krandel", f(k_cpu, 1), f(k_cpu_min, 1), f(k_cpu_max, 1), "ms")
+        row("Processor time to mapped: floor", f(f_cpu, 1), f(f_cpu_min, 1), f(f_cpu_max, 1), "ms")
+        row("  ratio Krandel / floor", f(k_cpu / f_cpu, 2))
         row("Peak RSS (VmHWM): Krandel", f(k_rss / 1024, 1), f(k_rss_min / 1024, 1), f(k_rss_max / 1024, 1), "MiB")
         row("Peak RSS (VmHWM): floor", f(f_rss / 1024, 1), f(f_rss_min / 1024, 1), f(f_rss_max / 1024, 1), "MiB")
         row("  ratio Krandel / floor", f(k_rss / f_rss, 2), "", "", "", "<= 1.20", k_rss / f_rss <= 1.2)

@@ -3,7 +3,9 @@
 //
 //   startup_probe [--cwd FOLDER] -- PROGRAM [ARGUMENT...]
 //
-// prints "MAP_MS PEAK_KIB PEAK_AT_MAP_KIB" on one line, or fails with a message.
+// prints "MAP_MS PEAK_KIB PEAK_AT_MAP_KIB CPU_MS_AT_MAP" on one line, or fails with a message.
+// The processor time the program itself had used by the map is steadier than the wall time on a
+// busy machine, which is why it is given too.
 //
 // The root window's SubstructureNotify is selected before the fork, so no top-level window the
 // program creates can go unseen. Each one (apart from override-redirect popups) gets
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <poll.h>
@@ -202,14 +205,23 @@ std::optional<long> StatusKib(pid_t pid, const char* field) {
     return std::nullopt;
 }
 
-// Nanoseconds the process has run on a processor, exact unlike the tick counts in /proc/PID/stat.
+// Nanoseconds all of the program's threads have run on a processor, exact unlike the tick counts
+// in /proc/PID/stat. Nothing when the program has gone.
 std::optional<long long> CpuNanoseconds(pid_t pid) {
-    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
-    long long ran = 0;
-    if (schedstat >> ran) {
-        return ran;
+    std::error_code error;
+    std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+    if (error) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    long long ran = 0;
+    for (const auto& task : tasks) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long taskRan = 0;
+        if (schedstat >> taskRan) {
+            ran += taskRan;
+        }
+    }
+    return ran;
 }
 
 // A freshly mapped window still has its first paint ahead of it, and that belongs to starting
@@ -266,13 +278,15 @@ int main(int argc, char* argv[]) {
         if (watch.Handle(event)) {
             const std::chrono::duration<double, std::milli> mapped = Clock::now() - started;
             const std::optional<long> peakAtMap = StatusKib(pid, "VmHWM");
+            const std::optional<long long> cpuAtMap = CpuNanoseconds(pid);
             WaitUntilIdle(pid);
             const std::optional<long> peak = StatusKib(pid, "VmHWM");
             Stop(pid);
-            if (!peak || !peakAtMap) {
-                Fail("the program's memory could not be read");
+            if (!peak || !peakAtMap || !cpuAtMap) {
+                Fail("the program's figures could not be read");
             }
-            std::printf("%.3f %ld %ld\n", mapped.count(), *peak, *peakAtMap);
+            std::printf("%.3f %ld %ld %.3f\n", mapped.count(), *peak, *peakAtMap,
+                        static_cast<double>(*cpuAtMap) / 1e6);
             return EXIT_SUCCESS;
         }
         int status = 0;
