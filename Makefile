@@ -1,14 +1,17 @@
 # A thin layer over CMake: `make` builds, `make test` builds and runs every test, `make run`
 # plays, `make install PREFIX=...` installs, `make package` builds the Debian package, `make bench`
 # measures. Each first installs whatever Debian package the project still lacks. `make test` also
-# cross-builds the core for Windows into build-windows/ and runs its tests under Wine.
+# builds everything again into build-sanitize/ with AddressSanitizer, LeakSanitizer and UBSan and
+# runs every test there, then cross-builds the core for Windows into build-windows/ and runs its
+# tests under Wine.
 
-BUILD_DIR         ?= build
-WINDOWS_BUILD_DIR ?= build-windows
-BENCH_BUILD_DIR   ?= build-bench
-BUILD_TYPE        ?= RelWithDebInfo
-JOBS              ?= $(shell nproc)
-PREFIX            ?= /usr/local
+BUILD_DIR          ?= build
+SANITIZE_BUILD_DIR ?= build-sanitize
+WINDOWS_BUILD_DIR  ?= build-windows
+BENCH_BUILD_DIR    ?= build-bench
+BUILD_TYPE         ?= RelWithDebInfo
+JOBS               ?= $(shell nproc)
+PREFIX             ?= /usr/local
 
 # Everything Krandel needs to build, run and test, in one place.
 PACKAGES := \
@@ -21,7 +24,8 @@ PACKAGES := \
 	libbenchmark-dev libx11-dev jq \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
-.PHONY: all deps configure build test windows-build test-windows run install package bench clean
+.PHONY: all deps configure build test sanitize-build test-sanitize windows-build test-windows run \
+	install package bench clean
 
 all: build
 
@@ -52,7 +56,18 @@ build: deps configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory test-windows
+
+# Unoptimised: it builds faster, and the sanitizers' reports point at the exact line.
+$(SANITIZE_BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRANDEL_SANITIZE=ON
+
+sanitize-build: deps $(SANITIZE_BUILD_DIR)/CMakeCache.txt
+	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+
+test-sanitize: sanitize-build
+	ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 $(WINDOWS_BUILD_DIR)/CMakeCache.txt: | deps
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
@@ -86,4 +101,4 @@ bench: deps $(BENCH_BUILD_DIR)/CMakeCache.txt
 	bash bench/run.sh $(BENCH_BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR) $(BENCH_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(BENCH_BUILD_DIR)
