@@ -111,6 +111,8 @@ void SavePlacement(const QWidget& window, SettingsStore& store, PositionControl 
     }
     WritePixels(store, kWidth, frame.width());
     WritePixels(store, kHeight, frame.height());
+    // The whole frame in one write, now rather than when the program ends.
+    store.Flush();
 }
 
 } // namespace krandel

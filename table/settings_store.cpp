@@ -1,39 +1,104 @@
 #include "table/settings_store.h"
 
-#include <QVariant>
+#include "table/ini_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <algorithm>
+#include <optional>
 
 namespace krandel {
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings/");
+const QByteArray kSection = QByteArrayLiteral("Settings");
+
+// QSettings names the file; on Windows its own store is the registry, so there it names the file
+// its INI form would use.
+QString StoreFileName() {
+#ifdef Q_OS_WIN
+    constexpr QSettings::Format kFormat = QSettings::IniFormat;
+#else
+    constexpr QSettings::Format kFormat = QSettings::NativeFormat;
+#endif
+    return QSettings(kFormat, QSettings::UserScope, QStringLiteral("Krandel"),
+                     QStringLiteral("Krandel"))
+        .fileName();
+}
+
+// The file's bytes, empty when there is no file yet; nothing when something is there that cannot
+// be read as a file. A named pipe is never opened: that would wait for a writer forever.
+std::optional<QByteArray> ReadStoreFile(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        return QByteArray();
+    }
+    QFile file(fileName);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+void WriteStoreFile(const QString& fileName, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(fileName).path());
+    // Written beside the old file and renamed over it, so that a failure midway loses nothing.
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size()) {
+        file.commit();
+    }
+}
 
 } // namespace
 
-SettingsStore::SettingsStore() : settings_(QStringLiteral("Krandel"), QStringLiteral("Krandel")) {}
+SettingsStore::SettingsStore() : fileName_(StoreFileName()) {}
+
+SettingsStore::~SettingsStore() {
+    Flush();
+}
 
 QString SettingsStore::GetSetting(const QString& key, const QString& fallback) const {
-    return settings_.value(kSection + key, fallback).toString();
-}
-
-// Every change has QSettings rewrite the whole file and sync it to disk, which would be most of
-// what a New Game costs, though the window rarely moves between games: a value the file already
-// holds is not written again. What this store last read may be stale, as another running Krandel
-// may have written since, so an equal value is checked against the file before it is skipped (that
-// check also writes at once any change saved just before, rather than a moment later).
-void SettingsStore::SaveSetting(const QString& key, const QString& value) {
-    const QString path = kSection + key;
-    if (settings_.value(path) == value) {
-        settings_.sync();
-        if (settings_.value(path) == value) {
-            return;
-        }
+    const auto saved = std::find_if(saved_.begin(), saved_.end(),
+                                    [&key](const auto& entry) { return entry.first == key; });
+    if (saved != saved_.end()) {
+        return saved->second;
     }
-    settings_.setValue(path, value);
+    const std::optional<QByteArray> text = ReadStoreFile(fileName_);
+    const std::optional<QByteArray> value =
+        text ? IniValue(*text, kSection, key.toUtf8()) : std::nullopt;
+    return value ? QString::fromUtf8(*value) : fallback;
 }
 
+void SettingsStore::SaveSetting(const QString& key, const QString& value) {
+    const auto saved = std::find_if(saved_.begin(), saved_.end(),
+                                    [&key](const auto& entry) { return entry.first == key; });
+    if (saved != saved_.end()) {
+        saved->second = value;
+    } else {
+        saved_.emplace_back(key, value);
+    }
+}
+
+// The file is read again first: it may have changed since the game started, and a file that
+// cannot be read cannot be rewritten without losing what it holds.
 void SettingsStore::Flush() {
-    settings_.sync();
+    if (saved_.empty()) {
+        return;
+    }
+    const std::optional<QByteArray> text = ReadStoreFile(fileName_);
+    if (!text) {
+        return;
+    }
+    QByteArray updated = *text;
+    for (const auto& [key, value] : saved_) {
+        updated = WithIniValue(updated, kSection, key.toUtf8(), value.toUtf8());
+    }
+    if (updated != *text) {
+        WriteStoreFile(fileName_, updated);
+    }
 }
 
 } // namespace krandel

@@ -1,23 +1,32 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace krandel {
 
-// The per-user store of text values: application "Krandel", section "Settings".
+// The per-user store of text values: application "Krandel", section "Settings", kept in the file
+// where QSettings keeps that application's settings. The store reads and writes only its own
+// keys' lines: whatever else the file holds, even bytes that are no text at all, stays as it was.
+// A file it cannot read or write is left alone and the game plays on; what was saved is then
+// remembered until the program ends.
 class SettingsStore {
 public:
     SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     QString GetSetting(const QString& key, const QString& fallback) const;
-    // Leaves the file alone when it already holds this value.
+    // Kept until the next Flush, which the store also runs when it goes away.
     void SaveSetting(const QString& key, const QString& value);
-    // Writes what was saved to disk now rather than when the store goes away.
+    // Writes what was saved into the file, unless the file already holds it.
     void Flush();
 
 private:
-    QSettings settings_;
+    QString fileName_;
+    std::vector<std::pair<QString, QString>> saved_; // in the order first saved
 };
 
 } // namespace krandel
