@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMessageBox>
@@ -56,6 +57,12 @@ bool EndsBeforeItsLastRow(QFile& file) {
 }
 
 QImage ReadPicture(const QString& fileName, QString& whyNot) {
+    // Opening a named pipe would wait for a writer that may never come.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        whyNot = QStringLiteral("it is not a file");
+        return {};
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         whyNot = file.errorString();

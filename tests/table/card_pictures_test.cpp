@@ -1,3 +1,4 @@
+#include "file_permissions.h"
 #include "table/card_pictures.h"
 
 #include <QApplication>
@@ -12,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +74,18 @@ TEST_F(CardPictures, LoadsTheNamedBitmapFromTheWorkingFolder) {
     EXPECT_EQ(picture.pixelColor(3, 4), QColor(Qt::red));
 }
 
+// The picture's own bytes say what it is, not its name.
+TEST_F(CardPictures, APngUnderABitmapsNameLoadsAsWell) {
+    QImage image(6, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save("Qhearts.bmp", "PNG"));
+
+    const QImage picture = krandel::LoadCardPicture("Qhearts.bmp").toImage();
+
+    EXPECT_TRUE(reports_.isEmpty());
+    EXPECT_EQ(picture.pixelColor(3, 4), QColor(Qt::green));
+}
+
 TEST_F(CardPictures, FollowsTheWorkingFolderAtEveryLoad) {
     QTemporaryDir other;
     WriteBitmap("cardback.bmp", Qt::red);
@@ -88,6 +103,7 @@ TEST_F(CardPictures, FollowsTheWorkingFolderAtEveryLoad) {
 struct UnloadableCase {
     const char* what;
     void (*make)(const QString& name);
+    const char* reason = ""; // what the message must say, where that shows the case is real
 };
 
 // A whole 10000 x 10000 bitmap, 300 MB on disk but sparse: far past what Qt lets a picture take.
@@ -103,6 +119,32 @@ void WriteHugeBitmap(const QString& name) {
     ASSERT_TRUE(QFile::resize(name, 54 + kPixelBytes));
 }
 
+// A 10000 x 10000 bitmap packed into runs of one colour: under a megabyte on disk, yet it would
+// unpack into hundreds of megabytes.
+void WriteRunLengthBitmap(const QString& name) {
+    constexpr int kSide = 10000;
+    constexpr int kPaletteBytes = 256 * 4;
+    QByteArray row;
+    for (int left = kSide; left > 0; left -= 255) {
+        row.append(static_cast<char>(std::min(left, 255))).append('\1');
+    }
+    row.append(2, '\0'); // end of the row
+    QByteArray pixels = row.repeated(kSide);
+    pixels.append('\0').append('\1'); // end of the picture
+
+    QByteArray header = BitmapBytes(Qt::red).left(54);
+    const quint32 pixelsAt = 54 + kPaletteBytes;
+    qToLittleEndian<quint32>(pixelsAt + pixels.size(), header.data() + 2);
+    qToLittleEndian<quint32>(pixelsAt, header.data() + 10);
+    qToLittleEndian<qint32>(kSide, header.data() + 18);
+    qToLittleEndian<qint32>(kSide, header.data() + 22);
+    qToLittleEndian<quint16>(8, header.data() + 28); // bits per pixel
+    qToLittleEndian<quint32>(1, header.data() + 30); // run-length packed, 8 bits
+    qToLittleEndian<quint32>(pixels.size(), header.data() + 34);
+    qToLittleEndian<quint32>(256, header.data() + 46); // colours in the palette
+    WriteBytes(name, header + QByteArray(kPaletteBytes, '\x7f') + pixels);
+}
+
 const UnloadableCase kUnloadable[] = {
     {"missing file", [](const QString&) {}},
     {"empty file", [](const QString& name) { WriteBytes(name, {}); }},
@@ -112,8 +154,17 @@ const UnloadableCase kUnloadable[] = {
          WriteBytes(name, whole.left(whole.size() / 2));
      }},
     {"huge bitmap", WriteHugeBitmap},
+    {"huge run-length bitmap", WriteRunLengthBitmap},
     {"text file", [](const QString& name) { WriteBytes(name, "not a picture\n"); }},
     {"folder", [](const QString& name) { ASSERT_TRUE(QDir().mkdir(name)); }},
+    {"named pipe",
+     [](const QString& name) { ASSERT_EQ(mkfifo(QFile::encodeName(name).constData(), 0600), 0); }},
+    {"file we may not read",
+     [](const QString& name) {
+         WriteBitmap(name, Qt::red);
+         ASSERT_TRUE(QFile::setPermissions(name, QFile::WriteOwner));
+     },
+     "Permission denied"},
 };
 
 TEST_F(CardPictures, ReportsWhatCouldNotBeLoadedAndWhere) {
@@ -124,10 +175,15 @@ TEST_F(CardPictures, ReportsWhatCouldNotBeLoadedAndWhere) {
         const QString name = QString("10hearts-%1.bmp").arg(unloadable.what).replace(' ', '-');
         unloadable.make(name);
 
-        const QPixmap picture = krandel::LoadCardPicture(name.toStdString());
+        QPixmap picture;
+        {
+            FilePermissionsEnforced asAnOrdinaryUser;
+            picture = krandel::LoadCardPicture(name.toStdString());
+        }
 
         EXPECT_TRUE(picture.isNull());
         ASSERT_EQ(reports_.size(), 1);
+        EXPECT_TRUE(reports_[0].contains(unloadable.reason)) << reports_[0].toStdString();
         EXPECT_TRUE(reports_[0].contains(QString("\"%1\"").arg(name))) << reports_[0].toStdString();
         EXPECT_TRUE(reports_[0].contains(QString("\"%1\"").arg(folder)))
             << reports_[0].toStdString();
