@@ -165,6 +165,10 @@ void frmMain::FitFrameOnceDecorated() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     SavePlacement(*this, settings_);
+    // The unloaded window is only deleted once the event loop comes round again; input already on
+    // its way to it must find it as dead as it will be, or a quick press on its Hit Me would play
+    // the next game's cards on this table.
+    setEnabled(false);
     QMainWindow::closeEvent(event);
 }
 
