@@ -17,7 +17,8 @@
 
 namespace {
 
-// The frame every case's window is moved to before the program ends, and what it stores.
+// Where every case moves its window before dealing a new game; the new game opens there, and
+// that is the frame the program stores when it ends.
 const QPoint kMovedTo(100, 50);
 const QRect kDefaultFrame(67, 67, 568, 265);
 
@@ -92,9 +93,9 @@ const QByteArray kForeignText = "; Written by hand\n"
                                 "path=\"C:\\\\Games\"\n"
                                 "[Empty]\n";
 
-// Each case sets up the settings folder, says where the first window opens and what the file
-// must hold once the program has ended. Every case starts, plays a hand, deals a new game, moves
-// the window and exits through the menu.
+// Each case sets up the settings folder, says where the first window opens and what the settings
+// file must hold once the program has ended; nothing else in the folder may change. Every case
+// starts the program, plays a hand, moves the window, deals a new game and exits through the menu.
 struct HostileSettings {
     const char* what;
     void (*make)(const Folder& at);
@@ -102,6 +103,7 @@ struct HostileSettings {
     QByteArray (*expectedAfter)(const QByteArray& before, const QRect& saved);
 };
 
+// For a file that held our section and nothing else: the same lines, with the stored frame.
 QByteArray OnlyOurValuesChange(const QByteArray&, const QRect& saved) {
     return OurSection(saved);
 }
