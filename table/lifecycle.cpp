@@ -33,7 +33,6 @@ void Lifecycle::Exit() {
     }
     // Deleted rather than closed: the About box goes with the program without a say in it.
     delete about_;
-    settings_.Flush();
     QApplication::quit();
 }
 
