@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QSettings>
+#include <QFile>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +36,7 @@ OffscreenTable::OffscreenTable() {
         std::fprintf(stderr, "cannot set up the settings folder or enter the card folder\n");
         std::exit(EXIT_FAILURE);
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder_.path()));
     settings_ = std::make_unique<SettingsStore>();
     lifecycle_ = std::make_unique<Lifecycle>(state_, random_, *settings_);
     qApp->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <optional>
 
@@ -16,17 +17,18 @@ namespace {
 
 const QByteArray kSection = QByteArrayLiteral("Settings");
 
-// QSettings names the file; on Windows its own store is the registry, so there it names the file
-// its INI form would use.
+// Where QSettings keeps the application's settings. On Windows its own store is the registry,
+// so there it is the file its INI form would use. Elsewhere the name is worked out here, as asking
+// QSettings would have it open the file, and whatever stands there, a named pipe included.
 QString StoreFileName() {
 #ifdef Q_OS_WIN
-    constexpr QSettings::Format kFormat = QSettings::IniFormat;
-#else
-    constexpr QSettings::Format kFormat = QSettings::NativeFormat;
-#endif
-    return QSettings(kFormat, QSettings::UserScope, QStringLiteral("Krandel"),
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Krandel"),
                      QStringLiteral("Krandel"))
         .fileName();
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Krandel/Krandel.conf");
+#endif
 }
 
 // The file's bytes, empty when there is no file yet; nothing when something is there that cannot

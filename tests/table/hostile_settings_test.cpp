@@ -1,4 +1,5 @@
 #include "file_permissions.h"
+#include "settings_folder.h"
 #include "table/lifecycle.h"
 #include "table_fixture.h"
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <ostream>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -153,6 +155,12 @@ const HostileSettings kCases[] = {
      [](const Folder& at) { Write(at.folder, "not a folder\n"); }, kDefaultFrame, NothingChanges},
     {"a folder where the settings file belongs",
      [](const Folder& at) { ASSERT_TRUE(QDir().mkpath(at.file)); }, kDefaultFrame, NothingChanges},
+    {"a named pipe where the settings file belongs",
+     [](const Folder& at) {
+         ASSERT_TRUE(QDir().mkpath(at.folder));
+         ASSERT_EQ(mkfifo(QFile::encodeName(at.file).constData(), 0600), 0);
+     },
+     kDefaultFrame, NothingChanges},
     {"a settings file we cannot read",
      [](const Folder& at) {
          WriteValues(at, OurValues("3000", "1500", "9000", "4500"));
@@ -233,7 +241,7 @@ TEST_F(HostileSettingsFile, TheGameStartsPlaysAndExitsAndNothingButOurValuesChan
     for (const HostileSettings& hostile : kCases) {
         SCOPED_TRACE(hostile.what);
         QTemporaryDir home;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        UseSettingsFolder(home.path());
         const Folder at{home.filePath("Krandel"), home.filePath(file)};
         hostile.make(at);
         const std::map<QString, QByteArray> before = Snapshot(home.path());

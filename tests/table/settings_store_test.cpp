@@ -1,3 +1,4 @@
+#include "settings_folder.h"
 #include "table/settings_store.h"
 
 #include <QDateTime>
@@ -15,7 +16,7 @@ class SettingsStore : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        UseSettingsFolder(folder.path());
     }
 
     QString FileName() const { return folder.path() + QStringLiteral("/Krandel/Krandel.conf"); }

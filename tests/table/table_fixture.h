@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings_folder.h"
 #include "game/game_state.h"
 #include "scripted_random.h"
 #include "table/frm_main.h"
@@ -16,7 +17,7 @@ class TableFixture : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        UseSettingsFolder(settingsDir.path());
         settings = std::make_unique<krandel::SettingsStore>();
         previousDir = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KRANDEL_CARD_BITMAP_FOLDER)));
