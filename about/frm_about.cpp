@@ -1,8 +1,8 @@
-#include "about/frm_about.h"
+#include "frm_about.h"
 
-#include "about/platform_sys_info.h"
-#include "about/sys_info_unavailable.h"
-#include "table/twips.h"
+#include "platform_sys_info.h"
+#include "sys_info_unavailable.h"
+#include "twips.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,10 +26,6 @@ const char* const kDescription =
 
 const char* const kDisclaimer = "Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art "
                                 "from KDE are free software under the GNU GPL, version 2 or later.";
-
-QRect TwipsRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 // A horizontal line drawn from one end to the other, both included, thickness in pixels.
 QRect LineRect(int fromLeft, int toRight, int top, int thickness) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "about/start_sys_info.h"
+#include "start_sys_info.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "about/sys_info_unavailable.h"
+#include "sys_info_unavailable.h"
 
 #include <QMessageBox>
 

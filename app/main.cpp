@@ -1,7 +1,7 @@
-#include "game/game_state.h"
-#include "game/random_source.h"
-#include "table/lifecycle.h"
-#include "table/settings_store.h"
+#include "game_state.h"
+#include "lifecycle.h"
+#include "random_source.h"
+#include "settings_store.h"
 
 #include <QApplication>
 #include <QIcon>

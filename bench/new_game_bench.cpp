@@ -1,9 +1,9 @@
 // How long a New Game takes, whole and in the engine alone.
-#include "bench/offscreen_table.h"
-#include "game/game_state.h"
-#include "game/random_source.h"
-#include "game/table_surface.h"
-#include "game/turns.h"
+#include "game_state.h"
+#include "offscreen_table.h"
+#include "random_source.h"
+#include "table_surface.h"
+#include "turns.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Plays 1000 New Games in one process and reports the resident memory before and after; a
 // table that leaked anything per game would show it here a thousandfold.
-#include "bench/offscreen_table.h"
+#include "offscreen_table.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "bench/offscreen_table.h"
+#include "offscreen_table.h"
 
 #include <QApplication>
 #include <QDir>

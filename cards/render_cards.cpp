@@ -1,7 +1,7 @@
 // Renders the card bitmaps the program loads from its working folder, from the SVG deck given
 // on the command line into the given folder.
 
-#include "table/card_names.h"
+#include "card_names.h"
 
 #include <QDir>
 #include <QImage>

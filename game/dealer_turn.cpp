@@ -1,4 +1,4 @@
-#include "game/turns.h"
+#include "turns.h"
 
 namespace krandel {
 

@@ -1,4 +1,4 @@
-#include "game/line_format.h"
+#include "line_format.h"
 
 namespace krandel {
 

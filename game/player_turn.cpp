@@ -1,5 +1,5 @@
-#include "game/shuffle.h"
-#include "game/turns.h"
+#include "shuffle.h"
+#include "turns.h"
 
 namespace krandel {
 

@@ -1,4 +1,4 @@
-#include "game/shuffle.h"
+#include "shuffle.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/line_format.h"
+#include "line_format.h"
 
 #include <vector>
 

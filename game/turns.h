@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/game_state.h"
-#include "game/random_source.h"
-#include "game/table_surface.h"
+#include "game_state.h"
+#include "random_source.h"
+#include "table_surface.h"
 
 namespace krandel {
 

@@ -1,13 +1,13 @@
-#include "table/frm_main.h"
+#include "frm_main.h"
 
-#include "game/turns.h"
-#include "table/card_names.h"
-#include "table/card_picture.h"
-#include "table/card_pictures.h"
-#include "table/placement.h"
-#include "table/table_accessibility.h"
-#include "table/twips.h"
-#include "table/written_lines.h"
+#include "card_loader.h"
+#include "card_names.h"
+#include "card_widget.h"
+#include "placement.h"
+#include "table_accessibility.h"
+#include "turns.h"
+#include "twips.h"
+#include "written_lines.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -24,10 +24,6 @@ constexpr int kCardSpacing = 600; // each card overlaps its left neighbour by 49
 constexpr int kRowLeft = 120;
 constexpr int kPlayerRowTop = 120;
 constexpr int kDealerRowTop = 1800;
-
-QRect TwipsRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
 
 QRect SlotRect(int slot) {
     const bool dealer = slot >= kDealerUpSlot;
@@ -70,11 +66,11 @@ void frmMain::BuildTable() {
     // Siblings stack in the order they are made: each card above the one to its left, the cover
     // above every card, the buttons above everything.
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        Card1[slot] = new CardPicture(lines_);
+        Card1[slot] = new CardWidget(lines_);
         Card1[slot]->setObjectName(QStringLiteral("Card1_%1").arg(slot));
         Card1[slot]->setGeometry(SlotRect(slot));
     }
-    Image1 = new CardPicture(lines_);
+    Image1 = new CardWidget(lines_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(SlotRect(kHoleSlot));
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/game_state.h"
-#include "game/table_surface.h"
+#include "game_state.h"
+#include "table_surface.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace krandel {
 
-class CardPicture;
+class CardWidget;
 class RandomSource;
 class SettingsStore;
 class WrittenLines;
@@ -54,8 +54,8 @@ private:
     bool frameFitted_ = false;
 
     WrittenLines* lines_ = nullptr;
-    std::array<CardPicture*, kSlotCount> Card1{};
-    CardPicture* Image1 = nullptr;
+    std::array<CardWidget*, kSlotCount> Card1{};
+    CardWidget* Image1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

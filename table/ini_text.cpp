@@ -1,4 +1,4 @@
-#include "table/ini_text.h"
+#include "ini_text.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "table/placement.h"
+#include "placement.h"
 
-#include "table/twips.h"
+#include "twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

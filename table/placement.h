@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/settings_store.h"
+#include "settings_store.h"
 
 #include <QRect>
 

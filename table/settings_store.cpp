@@ -1,6 +1,6 @@
-#include "table/settings_store.h"
+#include "settings_store.h"
 
-#include "table/ini_text.h"
+#include "ini_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "table/table_accessibility.h"
+#include "table_accessibility.h"
 
-#include "table/card_picture.h"
-#include "table/written_lines.h"
+#include "card_widget.h"
+#include "written_lines.h"
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -14,7 +14,7 @@ namespace {
 // "unavailable", so it is not announced as dimmed.
 class AccessibleCard : public QAccessibleWidget {
 public:
-    explicit AccessibleCard(CardPicture* card) : QAccessibleWidget(card, QAccessible::Graphic) {}
+    explicit AccessibleCard(CardWidget* card) : QAccessibleWidget(card, QAccessible::Graphic) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -59,7 +59,7 @@ private:
 };
 
 QAccessibleInterface* TableInterface(const QString&, QObject* object) {
-    if (auto* card = qobject_cast<CardPicture*>(object)) {
+    if (auto* card = qobject_cast<CardWidget*>(object)) {
         return new AccessibleCard(card);
     }
     if (auto* table = qobject_cast<WrittenLines*>(object)) {

@@ -1,6 +1,6 @@
-#include "table/written_lines.h"
+#include "written_lines.h"
 
-#include "table/twips.h"
+#include "twips.h"
 
 #include <QPainter>
 

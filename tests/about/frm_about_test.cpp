@@ -1,5 +1,5 @@
-#include "about/frm_about.h"
 #include "fake_system.h"
+#include "frm_about.h"
 #include "memory_registry.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "about/frm_about.h"
+#include "frm_about.h"
 #include "temp_folder.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "table/card_names.h"
+#include "card_names.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "game_state.h"
 
 #include <gtest/gtest.h>
 

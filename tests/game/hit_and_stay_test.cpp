@@ -1,5 +1,5 @@
-#include "game/turns.h"
 #include "recording_surface.h"
+#include "turns.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

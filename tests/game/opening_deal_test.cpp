@@ -1,6 +1,6 @@
-#include "game/turns.h"
 #include "recording_surface.h"
 #include "scripted_random.h"
+#include "turns.h"
 
 #include <gtest/gtest.h>
 

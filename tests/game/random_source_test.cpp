@@ -1,4 +1,4 @@
-#include "game/random_source.h"
+#include "random_source.h"
 
 #include <gtest/gtest.h>
 #include <limits>

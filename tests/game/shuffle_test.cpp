@@ -1,9 +1,9 @@
-#include "game/shuffle.h"
 #include "recording_surface.h"
 #include "scripted_random.h"
+#include "seeded_random.h"
+#include "shuffle.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <set>
 #include <utility>
 
@@ -104,15 +104,6 @@ TEST(Shuffle, EveryDealHoldsSixteenDistinctCardsWithTheirValues) {
     // The worst case for the repeat walk, every draw the same card, and many ordinary deals.
     ExpectAWellFormedDeal(ShuffleWith({}));
 
-    class SeededRandom : public krandel::RandomSource {
-    public:
-        explicit SeededRandom(unsigned seed) : engine_(seed) {}
-        void SeedFromClock() override {}
-        double Next() override { return krandel::UnitInterval(engine_()); }
-
-    private:
-        std::mt19937_64 engine_;
-    };
     for (unsigned seed = 0; seed < 2000; ++seed) {
         SeededRandom random(seed);
         RecordingSurface table;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/table_surface.h"
+#include "table_surface.h"
 
 #include <string>
 #include <vector>

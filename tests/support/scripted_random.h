@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/game_state.h"
-#include "game/random_source.h"
+#include "game_state.h"
+#include "random_source.h"
 
 #include <deque>
 #include <stdexcept>

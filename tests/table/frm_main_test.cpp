@@ -1,6 +1,7 @@
-#include "table/card_picture.h"
-#include "table/written_lines.h"
+#include "card_widget.h"
+#include "find_button.h"
 #include "table_fixture.h"
+#include "written_lines.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -9,7 +10,7 @@
 
 namespace {
 
-using krandel::CardPicture;
+using krandel::CardWidget;
 
 struct Place {
     const char* name;
@@ -30,8 +31,8 @@ T* Find(const QWidget& table, const char* name) {
     return table.findChild<T*>(QLatin1String(name));
 }
 
-QPushButton* Button(const QWidget& table, int number) {
-    return Find<QPushButton>(table, ("Command" + std::to_string(number)).c_str());
+QPushButton* Command(const QWidget& table, int number) {
+    return Button(table, ("Command" + std::to_string(number)).c_str());
 }
 
 } // namespace
@@ -47,14 +48,14 @@ TEST_F(TableWindow, ControlsSitAtTheirPlacesWithTheirCaptions) {
         ASSERT_NE(control, nullptr) << place.name;
         EXPECT_EQ(control->geometry(), place.pixels) << place.name;
     }
-    EXPECT_EQ(Button(*table, 1)->text(), "Hit Me");
-    EXPECT_EQ(Button(*table, 2)->text(), "Stay");
-    EXPECT_EQ(Button(*table, 3)->text(), "New Game");
+    EXPECT_EQ(Command(*table, 1)->text(), "Hit Me");
+    EXPECT_EQ(Command(*table, 2)->text(), "Stay");
+    EXPECT_EQ(Command(*table, 3)->text(), "New Game");
     for (int number = 1; number <= 3; ++number) {
-        EXPECT_FALSE(Button(*table, number)->isDefault());
-        EXPECT_FALSE(Button(*table, number)->autoDefault());
+        EXPECT_FALSE(Command(*table, number)->isDefault());
+        EXPECT_FALSE(Command(*table, number)->autoDefault());
     }
-    for (const CardPicture* card : table->findChildren<CardPicture*>()) {
+    for (const CardWidget* card : table->findChildren<CardWidget*>()) {
         EXPECT_FALSE(card->isEnabled()) << "cards take no clicks";
     }
 }
@@ -97,29 +98,29 @@ TEST_F(TableWindow, KeyboardGoesHitStayNewGameStartingOnTheFirstEnabledButton) {
     auto table = Table();
     table->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
-    EXPECT_EQ(QApplication::focusWidget(), Button(*table, 1));
-    EXPECT_EQ(Button(*table, 1)->nextInFocusChain(), Button(*table, 2));
-    EXPECT_EQ(Button(*table, 2)->nextInFocusChain(), Button(*table, 3));
+    EXPECT_EQ(QApplication::focusWidget(), Command(*table, 1));
+    EXPECT_EQ(Command(*table, 1)->nextInFocusChain(), Command(*table, 2));
+    EXPECT_EQ(Command(*table, 2)->nextInFocusChain(), Command(*table, 3));
 
     // A two-card 21 is decided before the window shows: only New Game is left to press.
     auto won = Table({{1, 1}, {13, 1}});
     won->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(won.get()));
-    EXPECT_EQ(QApplication::focusWidget(), Button(*won, 3));
+    EXPECT_EQ(QApplication::focusWidget(), Command(*won, 3));
 }
 
 TEST_F(TableWindow, TheOpeningDealShowsTwoPlayerCardsTheUpCardAndTheCover) {
     auto table = Table({{5, 1}, {9, 2}});
     std::vector<int> shown;
     for (int slot = 0; slot < krandel::kSlotCount; ++slot) {
-        const auto* card = Find<CardPicture>(*table, ("Card1_" + std::to_string(slot)).c_str());
+        const auto* card = Find<CardWidget>(*table, ("Card1_" + std::to_string(slot)).c_str());
         EXPECT_FALSE(card->Picture().isNull()) << "every slot is dealt its face, slot " << slot;
         if (!card->isHidden()) {
             shown.push_back(slot);
         }
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 8}));
-    const auto* cover = Find<CardPicture>(*table, "Image1");
+    const auto* cover = Find<CardWidget>(*table, "Image1");
     EXPECT_FALSE(cover->isHidden());
     EXPECT_FALSE(cover->Picture().isNull());
     EXPECT_EQ(state.PlayerTotal, 14);
@@ -132,7 +133,7 @@ TEST_F(TableWindow, CtrlNAsksForANewGameLikeTheButton) {
     QSignalSpy newGame(table.get(), &krandel::frmMain::NewGameRequested);
     QTest::keyClick(table.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(newGame.count(), 1);
-    Button(*table, 3)->click();
+    Command(*table, 3)->click();
     EXPECT_EQ(newGame.count(), 2);
 }
 
@@ -165,7 +166,7 @@ TEST_F(TableWindow, ResultLinesStayClearOfEveryCardAndButton) {
         SCOPED_TRACE(outcome.name);
         auto table = Table(outcome.cards);
         for (int hit = 0; hit < outcome.hits; ++hit) {
-            Button(*table, 1)->click();
+            Command(*table, 1)->click();
         }
         const auto* lines = Find<krandel::WrittenLines>(*table, "Table");
         std::vector<std::string> written;
@@ -173,9 +174,9 @@ TEST_F(TableWindow, ResultLinesStayClearOfEveryCardAndButton) {
             written.push_back(line.toStdString());
         }
         ASSERT_EQ(written, outcome.lines);
-        EXPECT_FALSE(Button(*table, 1)->isEnabled());
-        EXPECT_FALSE(Button(*table, 2)->isEnabled());
-        EXPECT_TRUE(Button(*table, 3)->isEnabled());
+        EXPECT_FALSE(Command(*table, 1)->isEnabled());
+        EXPECT_FALSE(Command(*table, 2)->isEnabled());
+        EXPECT_TRUE(Command(*table, 3)->isEnabled());
 
         const QFontMetrics metrics = lines->fontMetrics();
         for (int index = 0; index < lines->Lines().size(); ++index) {

@@ -1,6 +1,6 @@
-#include "table/card_picture.h"
-#include "table/written_lines.h"
+#include "card_widget.h"
 #include "table_fixture.h"
+#include "written_lines.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -111,7 +111,7 @@ TEST_F(HighDpi, CardsAreDrawnFromTheFullBitmap) {
 }
 
 TEST_F(HighDpi, TheCardBorderAndTheWrittenLinesGrowWithTheScale) {
-    krandel::CardPicture card(nullptr);
+    krandel::CardWidget card(nullptr);
     QPixmap white(146, 178);
     white.fill(Qt::white);
     card.SetPicture(white);

@@ -1,6 +1,6 @@
 #include "file_permissions.h"
+#include "lifecycle.h"
 #include "settings_folder.h"
-#include "table/lifecycle.h"
 #include "table_fixture.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+#include "find_button.h"
 #include "table_fixture.h"
 
 #include <QApplication>
@@ -8,10 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QPushButton* Button(const QWidget& table, const char* name) {
-    return table.findChild<QPushButton*>(QLatin1String(name));
-}
 
 QString FocusedName() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();

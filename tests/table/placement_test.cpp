@@ -1,4 +1,4 @@
-#include "table/placement.h"
+#include "placement.h"
 #include "table_fixture.h"
 
 #include <QScreen>

@@ -1,6 +1,7 @@
-#include "table/lifecycle.h"
-#include "table/written_lines.h"
+#include "find_button.h"
+#include "lifecycle.h"
 #include "table_fixture.h"
+#include "written_lines.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace {
-
-QPushButton* Button(const QWidget& table, const char* name) {
-    return table.findChild<QPushButton*>(QLatin1String(name));
-}
 
 // What a player can see of a hand, and the totals behind it.
 struct Hand {

@@ -1,5 +1,5 @@
 #include "settings_folder.h"
-#include "table/settings_store.h"
+#include "settings_store.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,8 @@
-#include "game/random_source.h"
-#include "table/lifecycle.h"
-#include "table/written_lines.h"
+#include "find_button.h"
+#include "lifecycle.h"
+#include "seeded_random.h"
 #include "table_fixture.h"
+#include "written_lines.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -13,24 +14,6 @@
 #include <random>
 #include <vector>
 
-namespace {
-
-// Deals from a fixed seed, so that a failing game can be played again.
-class SeededRandom : public krandel::RandomSource {
-public:
-    void SeedFromClock() override {}
-    double Next() override { return krandel::UnitInterval(engine_()); }
-
-private:
-    std::mt19937_64 engine_{20240521};
-};
-
-QPushButton* Button(const QWidget& table, const char* name) {
-    return table.findChild<QPushButton*>(QLatin1String(name));
-}
-
-} // namespace
-
 using Soak = TableFixture;
 
 // One run of the program through a thousand New Games, each hand played with Hit Me and Stay
@@ -39,7 +22,7 @@ using Soak = TableFixture;
 TEST_F(Soak, AThousandNewGamesWithRandomPlay) {
     constexpr int kGames = 1000;
     constexpr int kMostPressesInAGame = 100;
-    SeededRandom deals;
+    SeededRandom deals(20240521);
     std::mt19937 presses(7);
     krandel::Lifecycle lifecycle(state, deals, *settings);
     std::vector<QPointer<krandel::frmMain>> windows;

@@ -1,6 +1,7 @@
-#include "table/card_picture.h"
-#include "table/written_lines.h"
+#include "card_widget.h"
+#include "find_button.h"
 #include "table_fixture.h"
+#include "written_lines.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
@@ -77,10 +78,6 @@ protected:
 
     QAccessible::UpdateHandler previousHandler = nullptr;
 };
-
-QPushButton* Button(const QWidget& table, const char* name) {
-    return table.findChild<QPushButton*>(QLatin1String(name));
-}
 
 // Slots 0 and 1 are the player's opening cards, 8 the dealer's up card, 9 the hole card.
 const std::vector<Card> kDeal = {{1, 1}, {5, 2}, {6, 2}, {7, 2},  {8, 2},

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "file_lookup.h"
+
+namespace krandel {
+
+class WindowsFileLookup final : public FileLookup {
+public:
+    bool IsNormalFile(const std::string& path) override;
+};
+
+} // namespace krandel
