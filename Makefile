@@ -1,9 +1,9 @@
 # A thin layer over CMake: `make` builds, `make test` builds and runs every test, `make run`
 # plays, `make install PREFIX=...` installs, `make package` builds the Debian package, `make bench`
-# measures. Each first installs whatever Debian package the project still lacks. `make test` also
-# builds everything again into build-sanitize/ with AddressSanitizer, LeakSanitizer and UBSan and
-# runs every test there, then cross-builds the core for Windows into build-windows/ and runs its
-# tests under Wine.
+# measures. Each first installs whatever Debian package it still lacks: `make run` only what the
+# game needs, the others what the tests need as well. `make test` also builds everything again
+# into build-sanitize/ with AddressSanitizer, LeakSanitizer and UBSan and runs every test there,
+# then cross-builds the core for Windows into build-windows/ and runs its tests under Wine.
 
 BUILD_DIR          ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
@@ -13,25 +13,29 @@ BUILD_TYPE         ?= RelWithDebInfo
 JOBS               ?= $(shell nproc)
 PREFIX             ?= /usr/local
 
-# Everything Krandel needs to build, run and test, in one place.
-PACKAGES := \
+# What building and playing the game needs: all that `make run` installs.
+GAME_PACKAGES := \
 	cmake make g++ pkg-config \
-	libgtest-dev \
-	qt6-base-dev qt6-svg-dev qt6-base-private-dev \
-	kdegames-card-data-kf5 \
+	qt6-base-dev qt6-svg-dev \
+	kdegames-card-data-kf5
+
+# What the tests, the Windows cross build, packaging and the benchmarks need on top.
+TEST_PACKAGES := \
+	libgtest-dev qt6-base-private-dev \
 	xvfb openbox xdotool x11-utils imagemagick \
 	desktop-file-utils appstream dpkg-dev file \
 	libbenchmark-dev libx11-dev jq \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
-.PHONY: all deps configure build test sanitize-build test-sanitize windows-build test-windows run \
-	install package bench clean
+.PHONY: all deps deps-game configure configure-game build test sanitize-build test-sanitize \
+	windows-build test-windows run install package bench clean
 
 all: build
 
-# dpkg-query answers from the local database, so a second run costs next to nothing.
-deps:
-	@missing="$$(for p in $(PACKAGES); do \
+# Installs whichever of the packages given is missing. dpkg-query answers from the local database,
+# so a second run costs next to nothing.
+define install_missing
+	@missing="$$(for p in $(1); do \
 		dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null | grep -qx installed || echo $$p; \
 	done)"; \
 	if [ -n "$$missing" ]; then \
@@ -45,13 +49,24 @@ deps:
 		echo "Installing $$missing"; \
 		apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
+endef
 
-$(BUILD_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+deps-game:
+	$(call install_missing,$(GAME_PACKAGES))
 
-configure: $(BUILD_DIR)/CMakeCache.txt
+deps:
+	$(call install_missing,$(GAME_PACKAGES) $(TEST_PACKAGES))
 
-build: deps configure
+# A tree first configured to play has no tests in it; the first build with them switches them on.
+configure-game: deps-game
+	@test -f $(BUILD_DIR)/CMakeCache.txt || \
+		cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF
+
+configure: deps
+	@grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null || \
+		cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
@@ -79,8 +94,9 @@ windows-build: deps $(WINDOWS_BUILD_DIR)/CMakeCache.txt
 test-windows: windows-build
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# The game loads its card pictures from the folder it runs in.
-run: build
+# Only the program and its card pictures. The game loads them from the folder it runs in.
+run: configure-game
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target krandel card_bitmaps
 	cd $(BUILD_DIR)/cards && ../app/krandel
 
 # The program into $(PREFIX)/lib/krandel, the cards into $(PREFIX)/share/krandel/cards and the
