@@ -10,6 +10,7 @@
 #include "written_lines.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPushButton>
@@ -139,9 +140,14 @@ void frmMain::DisablePlayButtons() {
     Command2->setEnabled(false);
 }
 
-void frmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    FitFrameOnceDecorated();
+// The show event comes before the platform window exists; this one comes after it, when a
+// compositor that leaves the decoration to the program (Wayland) has it drawn, and no move follows.
+bool frmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::ShowToParent) {
+        FitFrameOnceDecorated();
+    }
+    return handled;
 }
 
 void frmMain::moveEvent(QMoveEvent* event) {
