@@ -23,6 +23,8 @@ GAME_PACKAGES := \
 TEST_PACKAGES := \
 	libgtest-dev qt6-base-private-dev \
 	xvfb openbox xdotool x11-utils imagemagick \
+	weston qt6-wayland dbus-daemon at-spi2-core python3-pyatspi \
+	qt6-gtk-platformtheme gnome-themes-extra \
 	desktop-file-utils appstream dpkg-dev file \
 	libbenchmark-dev libx11-dev jq \
 	g++-mingw-w64-x86-64-posix wine64 wine

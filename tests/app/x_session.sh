@@ -1,56 +1,17 @@
-# Helpers for end-to-end tests: a private X server with openbox, and waits that always end.
-# Source this file; it sets DISPLAY and cleans up after itself on exit.
+# A private X server with openbox for end-to-end tests. Source this file; it sets DISPLAY and
+# cleans up after itself on exit.
 
-set -u
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$session_dir"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-    done
-    { echo "--- windows"; xwininfo -root -tree | grep -v 'has no name'; } >&2 2>/dev/null
-    exit 1
-}
-
-# Polls a command every 0.1 s until it succeeds or the seconds run out.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ((tries-- > 0)); do
-        if "$@" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# Says what the test is doing, so that a failure or a time-out shows how far it got.
-step() {
-    echo "-- $*"
+describe_session() {
+    echo "--- windows"
+    xwininfo -root -tree | grep -v 'has no name'
 }
 
 # xdotool with a time limit: some of its waits never end if the window manager disagrees.
 xdo() {
     timeout 10 xdotool "$@" || fail "xdotool $* failed or did not finish"
 }
-
-session_pids=()
-cleanup_session() {
-    local pid
-    for pid in "${session_pids[@]}" $(jobs -p); do
-        kill "$pid" 2>/dev/null
-    done
-    sleep 0.2
-    for pid in "${session_pids[@]}" $(jobs -p); do
-        kill -9 "$pid" 2>/dev/null
-    done
-    rm -rf "$session_dir"
-}
-
-session_dir=$(mktemp -d)
-trap cleanup_session EXIT
 
 # Xvfb picks a free display itself and writes its number to the pipe.
 exec 3<> <(:)
@@ -65,13 +26,6 @@ export DISPLAY=":$display_number"
 openbox --sm-disable --startup "touch $session_dir/openbox-ready" >"$session_dir/openbox.log" 2>&1 &
 session_pids+=($!)
 wait_for 10 test -e "$session_dir/openbox-ready" || fail "openbox did not start"
-
-export HOME="$session_dir/home"
-export XDG_CONFIG_HOME="$HOME/.config"
-export XDG_RUNTIME_DIR="$session_dir/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The visible top-level window with exactly this title.
 visible_window() {

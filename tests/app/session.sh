@@ -1,0 +1,61 @@
+# What every end-to-end session shares: a private folder, a home inside it, waits that always
+# end, and the clean-up of every process the session started. Source this file.
+
+set -u
+
+# Each session may define describe_session to add what it knows to a failure's report.
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$session_dir"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
+    done
+    declare -F describe_session >/dev/null && describe_session >&2 2>/dev/null
+    exit 1
+}
+
+# Polls a command every 0.1 s until it succeeds or the seconds run out.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ((tries-- > 0)); do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Says what the test is doing, so that a failure or a time-out shows how far it got.
+step() {
+    echo "-- $*"
+}
+
+# The servers the session started; children they started on their own are ended before them.
+session_pids=()
+cleanup_session() {
+    local pid pids=()
+    for pid in "${session_pids[@]}"; do
+        pids+=($(ps -o pid= --ppid "$pid") "$pid")
+    done
+    pids+=($(jobs -p))
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    sleep 0.2
+    for pid in "${pids[@]}"; do
+        kill -9 "$pid" 2>/dev/null
+    done
+    rm -rf "$session_dir"
+}
+
+session_dir=$(mktemp -d)
+trap cleanup_session EXIT
+
+export HOME="$session_dir/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_RUNTIME_DIR="$session_dir/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY DBUS_SESSION_BUS_ADDRESS
