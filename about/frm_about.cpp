@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace krandel {
@@ -45,18 +46,29 @@ QLabel* TextLabel(QWidget* parent, const char* name, const char* text, QRect pla
     label->setGeometry(place);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Paint(label, QPalette::WindowText, Qt::black);
     return label;
 }
 
 // One stroke of the etched separator: a filled strip, a pixel or two high.
-QFrame* LineStroke(QWidget* parent, const char* name, QColor colour, QRect place) {
+QFrame* LineStroke(QWidget* parent, const char* name, QRect place) {
     auto* stroke = new QFrame(parent);
     stroke->setObjectName(QString::fromLatin1(name));
     stroke->setGeometry(place);
     stroke->setAutoFillBackground(true);
-    Paint(stroke, QPalette::Window, colour);
     return stroke;
+}
+
+double Luminance(QColor colour) {
+    const auto channel = [](float value) {
+        return value <= 0.03928F ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// Black text reads well enough (4.5:1) on a window at least this luminous.
+bool TakesBlackText(QColor window) {
+    return (Luminance(window) + 0.05) / 0.05 >= 4.5;
 }
 
 QLabel* IconBox(QWidget* parent) {
@@ -120,12 +132,27 @@ void frmAbout::PlaceControls() {
     lblDescription =
         TextLabel(this, "lblDescription", kDescription, TwipsRect(1080, 960, 4095, 1170));
     GrowToFitText(lblDescription);
-    // Grey above white, one pixel apart: the separator looks cut into the box.
-    Line1[1] = LineStroke(this, "Line1_1", QColor(0x80, 0x80, 0x80), LineRect(225, 5657, 2430, 1));
-    Line1[0] = LineStroke(this, "Line1_0", Qt::white, LineRect(240, 5657, 2445, 2));
+    // The darker stroke above the lighter, one pixel apart: the separator looks cut into the box.
+    Line1[1] = LineStroke(this, "Line1_1", LineRect(225, 5657, 2430, 1));
+    Line1[0] = LineStroke(this, "Line1_0", LineRect(240, 5657, 2445, 2));
     cmdOK = Button(this, "cmdOK", "OK", TwipsRect(4245, 2625, 1467, 345));
     cmdSysInfo = Button(this, "cmdSysInfo", "&System Info...", TwipsRect(4260, 3075, 1452, 345));
     lblDisclaimer = TextLabel(this, "lblDisclaimer", kDisclaimer, TwipsRect(255, 2625, 3870, 825));
+    PaintForTheWindow();
+}
+
+// Black text and a line etched in grey and white belong on a light window. On a dark theme's
+// window black cannot be read and white glares, so there the texts keep the theme's own colour
+// and the line is etched in shades of the window.
+void frmAbout::PaintForTheWindow() {
+    const QColor window = palette().color(QPalette::Window);
+    const bool light = TakesBlackText(window);
+    for (QLabel* label : {lblDescription, lblDisclaimer}) {
+        Paint(label, QPalette::WindowText,
+              light ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+    }
+    Paint(Line1[1], QPalette::Window, light ? QColor(0x80, 0x80, 0x80) : window.darker(150));
+    Paint(Line1[0], QPalette::Window, light ? QColor(Qt::white) : window.lighter(130));
 }
 
 void frmAbout::cmdSysInfo_Click() {

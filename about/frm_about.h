@@ -27,6 +27,7 @@ public:
 
 private:
     void PlaceControls();
+    void PaintForTheWindow();
     void cmdSysInfo_Click();
 
     SysInfoEnvironment environment_;

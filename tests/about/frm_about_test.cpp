@@ -1,6 +1,8 @@
+#include "dark_palette.h"
 #include "fake_system.h"
 #include "frm_about.h"
 #include "memory_registry.h"
+#include "text_contrast.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -127,6 +129,26 @@ TEST_F(AboutBox, ShowsTheIconTheTextsAndAnEtchedLine) {
     EXPECT_EQ(shot.pixel(200, 162), qRgb(0x80, 0x80, 0x80));
     EXPECT_EQ(shot.pixel(200, 163), qRgb(0xFF, 0xFF, 0xFF));
     EXPECT_EQ(shot.pixel(200, 164), qRgb(0xFF, 0xFF, 0xFF));
+    for (const char* name : {"lblDescription", "lblDisclaimer"}) {
+        EXPECT_EQ(Child<QLabel>(name)->palette().color(QPalette::WindowText), Qt::black) << name;
+    }
+}
+
+TEST_F(AboutBox, EveryTextReadsAndTheLineStaysSubtleOnADarkWindow) {
+    const DarkPalette dark;
+    Open();
+    const QImage shot = box->grab().toImage();
+    for (const char* name : {"lblDescription", "lblDisclaimer"}) {
+        EXPECT_GE(InkContrast(shot, Child<QWidget>(name)->geometry()), 4.5) << name;
+    }
+    for (const char* name : {"cmdOK", "cmdSysInfo"}) {
+        const QRect inside = Child<QWidget>(name)->geometry().adjusted(3, 3, -3, -3);
+        EXPECT_GE(InkContrast(shot, inside), 4.5) << name;
+    }
+    // The strokes, with the window above and below them.
+    const double separator = InkContrast(shot, QRect(15, 159, 363, 8));
+    EXPECT_GT(separator, 1.1) << "the line is still there";
+    EXPECT_LE(separator, 3.0) << "and does not glare";
 }
 
 TEST_F(AboutBox, OpensWithFocusOnOkThenSystemInfo) {

@@ -12,56 +12,16 @@
 //
 // X and Y are device pixels of the screenshot.
 
-#include <QColor>
-#include <QHash>
+#include "text_contrast.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-double Channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(QRgb pixel) {
-    return 0.2126 * Channel(qRed(pixel)) + 0.7152 * Channel(qGreen(pixel)) +
-           0.0722 * Channel(qBlue(pixel));
-}
-
-double Contrast(QRgb one, QRgb other) {
-    const double a = Luminance(one);
-    const double b = Luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-double TextContrast(const QImage& image, const QRect& box) {
-    QHash<QRgb, int> counts;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            ++counts[image.pixel(x, y) | 0xff000000];
-        }
-    }
-    QRgb background = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    }
-    double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        best = std::max(best, Contrast(it.key(), background));
-    }
-    return best;
-}
 
 double MeanDifference(const QImage& shown, const QImage& expected) {
     double sum = 0;
@@ -104,7 +64,7 @@ int main(int argc, char* argv[]) {
             std::fputs("the box lies outside the screenshot\n", stderr);
             return 1;
         }
-        std::printf("%.2f\n", TextContrast(image, box));
+        std::printf("%.2f\n", InkContrast(image, box));
         return 0;
     }
     if (std::strcmp(argv[1], "likeness") == 0 && argc == 11) {
