@@ -4,7 +4,7 @@ to send it keys or clicks (a Wayland compositor without a seat).
 
   accessible.py tree           every object of the program, one a line, and nothing while it
                                has not started: role|name|object path|x y width height
-                               (screen coordinates)
+                               (screen coordinates)|enabled or disabled
   accessible.py press ROLE NAME  runs the first action of the object with this role and name
 """
 import sys
@@ -34,8 +34,10 @@ def tree():
         return 0
     for node in objects(app):
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        enabled = node.getState().contains(pyatspi.STATE_ENABLED)
         print(f"{node.getRoleName()}|{node.name}|{node.path}|"
-              f"{box.x} {box.y} {box.width} {box.height}")
+              f"{box.x} {box.y} {box.width} {box.height}|"
+              f"{'enabled' if enabled else 'disabled'}")
     return 0
 
 

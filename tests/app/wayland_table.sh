@@ -49,7 +49,7 @@ check_cards() {
     side=$(((frame_width - client_w * scale) / 2))
     top=$((frame_height - client_h * scale - side))
     local checked=0 role name path box x y w h bitmap visible other ox oy ow oh rank suit distances
-    while IFS='|' read -r role name path box; do
+    while IFS='|' read -r role name path box _; do
         [ "$role" = image ] || continue
         read -r x y w h <<<"$box"
         if [ "$name" = "Face-down card" ]; then
@@ -60,7 +60,7 @@ check_cards() {
             bitmap="$rank$suit.bmp"
         fi
         visible=$((w - 2))
-        while IFS='|' read -r _ _ _ other; do
+        while IFS='|' read -r _ _ _ other _; do
             read -r ox oy ow oh <<<"$other"
             if ((oy == y && ox > x && ox - x - 1 < visible)); then
                 visible=$((ox - x - 1))
