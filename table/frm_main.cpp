@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "caption_fit.h"
 #include "card_loader.h"
 #include "card_names.h"
 #include "card_widget.h"
@@ -78,6 +79,7 @@ void frmMain::BuildTable() {
     Command1 = MakeButton(QStringLiteral("Hit Me"), "Command1", 120, lines_);
     Command2 = MakeButton(QStringLiteral("Stay"), "Command2", 1080, lines_);
     Command3 = MakeButton(QStringLiteral("New Game"), "Command3", 2040, lines_);
+    FitCaptionFont({Command1, Command2, Command3});
     connect(Command1, &QPushButton::clicked, this, [this] { Hit(state_, *this); });
     connect(Command2, &QPushButton::clicked, this, [this] { Stay(state_, *this); });
     connect(Command3, &QPushButton::clicked, this, &frmMain::NewGameRequested);

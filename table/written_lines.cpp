@@ -8,10 +8,21 @@ namespace krandel {
 
 namespace {
 
-// Right of the player's eighth card and below the Hit Me button: no card ever covers this strip,
-// and a long first line can run on past the button column without passing under a button.
+// Right of the player's eighth card and below the Hit Me button, up to the button column: no card
+// or button ever covers this strip. A line too long for it at a large font goes on underneath.
 constexpr int kFirstLineLeft = 5535;
 constexpr int kFirstLineTop = 675;
+constexpr int kButtonColumnLeft = 7320;
+constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The strip's left edge and width in pixels.
+int StripLeft() {
+    return TwipsToPixels(kFirstLineLeft);
+}
+
+int StripWidth() {
+    return TwipsToPixels(kButtonColumnLeft) - StripLeft();
+}
 
 } // namespace
 
@@ -25,16 +36,25 @@ void WrittenLines::AddLine(const QString& line) {
     update();
 }
 
-QPoint WrittenLines::LineOrigin(int index) const {
-    return {TwipsToPixels(kFirstLineLeft),
-            TwipsToPixels(kFirstLineTop) + index * fontMetrics().lineSpacing()};
+QRect WrittenLines::LineRect(int index) const {
+    const QFontMetrics metrics = fontMetrics();
+    QRect line;
+    int top = TwipsToPixels(kFirstLineTop);
+    for (int before = 0; before <= index; ++before) {
+        line = metrics.boundingRect(QRect(StripLeft(), top, StripWidth(), QWIDGETSIZE_MAX),
+                                    kWrapFlags, lines_[before]);
+        top = line.bottom() + 1 + metrics.leading();
+    }
+    return line;
 }
 
 void WrittenLines::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int ascent = fontMetrics().ascent();
     for (int index = 0; index < lines_.size(); ++index) {
-        painter.drawText(LineOrigin(index) + QPoint(0, ascent), lines_[index]);
+        // Laid out across the whole strip, as it was measured.
+        const QRect line = LineRect(index);
+        painter.drawText(QRect(StripLeft(), line.top(), StripWidth(), line.height()), kWrapFlags,
+                         lines_[index]);
     }
 }
 

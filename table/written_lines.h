@@ -15,8 +15,9 @@ public:
 
     void AddLine(const QString& line);
     const QStringList& Lines() const { return lines_; }
-    // Where the line with this index starts, its top-left corner.
-    QPoint LineOrigin(int index) const;
+    // Where the line with this index is drawn: one below the other, each wrapped at word breaks
+    // to the free strip between the cards and the buttons.
+    QRect LineRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

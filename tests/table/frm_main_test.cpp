@@ -3,9 +3,13 @@
 #include "table_fixture.h"
 #include "written_lines.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -161,7 +165,83 @@ const Outcome kOutcomes[] = {
      {"21!", "Dealer Total:  18 .", "You win!"}},
 };
 
-TEST_F(TableWindow, ResultLinesStayClearOfEveryCardAndButton) {
+// The application's font and style for one test; both come back after.
+struct Look {
+    const char* style;
+    int points;
+};
+
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.style << " at " << look.points << " pt";
+}
+
+class TableLook : public TableFixture, public testing::WithParamInterface<Look> {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        QApplication::setStyle(QString::fromLatin1(GetParam().style));
+        QFont font = QApplication::font();
+        font.setPointSize(GetParam().points);
+        QApplication::setFont(font);
+    }
+
+    void TearDown() override {
+        QApplication::setFont(fontBefore);
+        QApplication::setStyle(styleBefore);
+        TableFixture::TearDown();
+    }
+
+    const QFont fontBefore = QApplication::font();
+    const QString styleBefore = QApplication::style()->name();
+};
+
+// Where a button's caption leaves ink: the button against the same button with no caption.
+QRect CaptionInk(QPushButton& button) {
+    const QImage with = button.grab().toImage();
+    const QString caption = button.text();
+    button.setText(QString());
+    const QImage without = button.grab().toImage();
+    button.setText(caption);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+TEST_P(TableLook, EveryCaptionFitsItsUnchangedButton) {
+    auto table = Table();
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    const char* const captions[] = {"Hit Me", "Stay", "New Game"};
+    for (int number = 1; number <= 3; ++number) {
+        QPushButton* button = Command(*table, number);
+        SCOPED_TRACE(captions[number - 1]);
+        EXPECT_EQ(button->geometry(), kPlaces[number - 1].pixels);
+        EXPECT_EQ(button->text(), captions[number - 1]);
+        EXPECT_LE(button->font().pointSizeF(), GetParam().points) << "a caption never grows";
+        EXPECT_GE(button->font().pointSizeF(), 6) << "nor shrinks out of sight";
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect inside =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect ink = CaptionInk(*button);
+        ASSERT_FALSE(ink.isEmpty());
+        // A cut caption is clipped at the frame's inner edge, so its ink reaches that edge.
+        EXPECT_TRUE(inside.adjusted(1, 0, -1, 0).contains(ink))
+            << "the caption's ink reaches from " << ink.left() << " to " << ink.right()
+            << " in a button whose frame "
+            << "leaves " << inside.left() << " to " << inside.right();
+    }
+}
+
+TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButton) {
+    // Right of the eighth card, left of the buttons, above the table's designed bottom.
+    const QRect strip(QPoint(369, 45), QPoint(487, 218));
     for (const Outcome& outcome : kOutcomes) {
         SCOPED_TRACE(outcome.name);
         auto table = Table(outcome.cards);
@@ -178,13 +258,13 @@ TEST_F(TableWindow, ResultLinesStayClearOfEveryCardAndButton) {
         EXPECT_FALSE(Command(*table, 2)->isEnabled());
         EXPECT_TRUE(Command(*table, 3)->isEnabled());
 
-        const QFontMetrics metrics = lines->fontMetrics();
         for (int index = 0; index < lines->Lines().size(); ++index) {
-            const QRect text(
-                lines->LineOrigin(index),
-                QSize(metrics.horizontalAdvance(lines->Lines()[index]), metrics.height()));
-            EXPECT_EQ(lines->LineOrigin(index).y(),
-                      lines->LineOrigin(0).y() + index * metrics.lineSpacing());
+            const QRect text = lines->LineRect(index);
+            EXPECT_TRUE(strip.contains(text)) << "line " << index << " leaves the strip";
+            if (index > 0) {
+                EXPECT_GE(text.top(), lines->LineRect(index - 1).bottom())
+                    << "line " << index << " lies over the one before";
+            }
             for (const QWidget* control : lines->findChildren<QWidget*>()) {
                 if (!control->isHidden()) {
                     EXPECT_FALSE(control->geometry().intersects(text))
@@ -195,6 +275,22 @@ TEST_F(TableWindow, ResultLinesStayClearOfEveryCardAndButton) {
         }
     }
 }
+
+std::vector<Look> Looks() {
+    std::vector<Look> looks;
+    for (const char* style : {"Fusion", "Windows"}) {
+        for (int points = 8; points <= 16; ++points) {
+            looks.push_back({style, points});
+        }
+    }
+    return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(FontsAndStyles, TableLook, testing::ValuesIn(Looks()),
+                         [](const testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.style) + "At" +
+                                    std::to_string(info.param.points) + "pt";
+                         });
 
 TEST_F(TableWindow, ResizingMovesNothing) {
     auto table = Table();

@@ -128,9 +128,7 @@ TEST_F(HighDpi, TheCardBorderAndTheWrittenLinesGrowWithTheScale) {
     table = Table({{1, 1}, {13, 1}});
     auto* lines = table->findChild<krandel::WrittenLines*>();
     const QImage written = lines->grab().toImage();
-    const QRect line(lines->LineOrigin(0),
-                     QSize(lines->fontMetrics().horizontalAdvance(lines->Lines()[0]),
-                           lines->fontMetrics().height()));
+    const QRect line = lines->LineRect(0);
     int left = written.width();
     int right = -1;
     for (int y = Device(line.top()); y < Device(line.bottom()); ++y) {
