@@ -95,10 +95,14 @@ TEST_F(Lifecycle, ExitEndsTheProgramWithTheAboutBoxOpen) {
         lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
     });
     bool endedByItself = true;
-    QTimer::singleShot(2000, [&] {
+    // Goes with the test, so that it cannot fire into a later one.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
         endedByItself = false;
         QApplication::quit();
     });
+    guard.start(2000);
     QApplication::exec();
     EXPECT_TRUE(endedByItself);
     EXPECT_TRUE(box.isNull());
@@ -120,10 +124,14 @@ TEST_F(Lifecycle, TheProgramRunsUntilItsLastWindowCloses) {
         lifecycle.About()->close();
     });
     bool endedByItself = true;
-    QTimer::singleShot(2000, [&] {
+    // Goes with the test, so that it cannot fire into a later one.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
         endedByItself = false;
         QApplication::quit();
     });
+    guard.start(2000);
     QApplication::exec();
     EXPECT_TRUE(runningWithOnlyTheAboutBox);
     EXPECT_TRUE(endedByItself) << "closing the last window ends the program";

@@ -140,6 +140,8 @@ TEST_F(RapidInput, InputStillQueuedForTheWindowNewGameClosedIsDropped) {
     const Hand fresh{{}, {0, 1, 8}, 3 + 3, 0, true, true};
     EXPECT_EQ(HandOn(*lifecycle.Table(), state), fresh);
     EXPECT_EQ(state.CardIndex, 2);
+    // Left open, the window would outlive its settings store and be closed by a later test.
+    delete lifecycle.Table();
 }
 
 // Held down, the key repeats; each repeat that reaches the table deals afresh, and every one of
@@ -168,4 +170,5 @@ TEST_F(RapidInput, CtrlNHeldDownDealsCleanGames) {
     const int last = kRepeats + 1;
     const Hand fresh{{}, {0, 1, 8}, 2 + last % 3 + 3, 0, true, true};
     EXPECT_EQ(HandOn(*lifecycle.Table(), state), fresh);
+    delete lifecycle.Table();
 }
