@@ -6,6 +6,9 @@ namespace krandel {
 
 namespace {
 
+// Windows editors start a UTF-8 file with this mark; it belongs to the file, not to its first line.
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xef\xbb\xbf");
+
 struct KeyLine {
     qsizetype index = -1;    // the line that sets the key, or -1
     qsizetype insertAt = -1; // where a new line for the key goes, or -1 without the section
@@ -27,6 +30,16 @@ std::optional<QByteArray> SectionOf(const QByteArray& line) {
 bool SetsKey(const QByteArray& line, const QByteArray& key) {
     const qsizetype equals = line.indexOf('=');
     return equals > 0 && line.left(equals).trimmed() == key;
+}
+
+QList<QByteArray> LinesOf(const QByteArray& text) {
+    return (text.startsWith(kByteOrderMark) ? text.mid(kByteOrderMark.size()) : text).split('\n');
+}
+
+// A line we add ends as the file's first line does, so that a Windows file stays one.
+QByteArray LineEndOf(const QList<QByteArray>& lines) {
+    return lines.size() > 1 && lines.first().endsWith('\r') ? QByteArrayLiteral("\r")
+                                                            : QByteArray();
 }
 
 KeyLine FindKey(const QList<QByteArray>& lines, const QByteArray& section, const QByteArray& key) {
@@ -58,7 +71,7 @@ KeyLine FindKey(const QList<QByteArray>& lines, const QByteArray& section, const
 
 std::optional<QByteArray> IniValue(const QByteArray& text, const QByteArray& section,
                                    const QByteArray& key) {
-    const QList<QByteArray> lines = text.split('\n');
+    const QList<QByteArray> lines = LinesOf(text);
     const KeyLine found = FindKey(lines, section, key);
     if (found.index < 0) {
         return std::nullopt;
@@ -69,7 +82,8 @@ std::optional<QByteArray> IniValue(const QByteArray& text, const QByteArray& sec
 
 QByteArray WithIniValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
                         const QByteArray& value) {
-    QList<QByteArray> lines = text.split('\n');
+    QList<QByteArray> lines = LinesOf(text);
+    const QByteArray cr = LineEndOf(lines);
     const KeyLine found = FindKey(lines, section, key);
     if (found.index >= 0) {
         // The key and the blanks before the value stay as they were written.
@@ -82,19 +96,20 @@ QByteArray WithIniValue(const QByteArray& text, const QByteArray& section, const
         }
         line = content.left(valueStart) + value + (line.endsWith('\r') ? "\r" : "");
     } else if (found.insertAt >= 0) {
-        lines.insert(found.insertAt, key + '=' + value);
+        lines.insert(found.insertAt, key + '=' + value + cr);
     } else {
         // A text that is empty or ends its last line splits into a last empty piece.
         if (!lines.last().isEmpty()) {
+            lines.last() += cr;
             lines.append(QByteArray());
         }
         if (lines.size() > 1) {
-            lines.insert(lines.size() - 1, QByteArray());
+            lines.insert(lines.size() - 1, cr);
         }
-        lines.insert(lines.size() - 1, '[' + section + ']');
-        lines.insert(lines.size() - 1, key + '=' + value);
+        lines.insert(lines.size() - 1, '[' + section + ']' + cr);
+        lines.insert(lines.size() - 1, key + '=' + value + cr);
     }
-    return lines.join('\n');
+    return (text.startsWith(kByteOrderMark) ? kByteOrderMark : QByteArray()) + lines.join('\n');
 }
 
 } // namespace krandel

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace krandel {
@@ -61,15 +62,57 @@ void WritePixels(SettingsStore& store, const PlacementKey& key, int pixels) {
     store.SaveSetting(key.name, QString::number(static_cast<float>(PixelsToTwips(pixels)), 'g', 7));
 }
 
-QRect OntoAScreen(QRect frame) {
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->geometry().intersects(frame)) {
+// Enough of the title bar to take hold of and drag the window by.
+constexpr int kReachablePixels = 100;
+
+// Where the window manager draws the title bar. Before the run's first window has been decorated
+// its height is unknown, and the frame's top line stands for it.
+QRect TitleBarOf(const QRect& frame) {
+    return {frame.topLeft(),
+            QSize(frame.width(), std::clamp(KnownDecoration().top(), 1, frame.height()))};
+}
+
+bool TitleBarInReach(const QRect& frame, const QRect& area) {
+    const QRect titleBar = TitleBarOf(frame);
+    const QRect reachable = titleBar.intersected(area);
+    return reachable.height() == titleBar.height() &&
+           reachable.width() >= std::min(kReachablePixels, frame.width());
+}
+
+// A frame that fits a screen's available area and can be dragged there by its title bar stays
+// where it is. Any other frame goes to the screen that shows most of it, the primary screen when
+// none does, shrunk to that screen's available area and moved the least that brings it wholly
+// inside; a frame that no screen shows goes to the area's top left.
+QRect WithinReach(QRect frame) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRect area = screen->availableGeometry();
+        if (TitleBarInReach(frame, area) && frame.width() <= area.width() &&
+            frame.height() <= area.height()) {
             return frame;
         }
     }
-    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-        frame.moveTopLeft(primary->availableGeometry().topLeft());
+    const QScreen* target = QGuiApplication::primaryScreen();
+    qint64 mostShown = 0;
+    for (const QScreen* screen : screens) {
+        const QRect shown = frame.intersected(screen->availableGeometry());
+        const qint64 pixels = qint64{shown.width()} * shown.height();
+        if (pixels > mostShown) {
+            mostShown = pixels;
+            target = screen;
+        }
     }
+    if (target == nullptr) {
+        return frame;
+    }
+    const QRect area = target->availableGeometry();
+    frame.setSize(frame.size().boundedTo(area.size()));
+    if (mostShown == 0) {
+        frame.moveTopLeft(area.topLeft());
+        return frame;
+    }
+    frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
     return frame;
 }
 
@@ -86,7 +129,7 @@ QRect RestorePlacement(QWidget& window, const SettingsStore& store, PositionCont
     const int top = ReadPixels(store, kTop);
     const int width = ReadPixels(store, kWidth);
     const int height = ReadPixels(store, kHeight);
-    const QRect frame = OntoAScreen(QRect(left, top, width, height));
+    const QRect frame = WithinReach(QRect(left, top, width, height));
     if (control == PositionControl::Full) {
         window.move(frame.topLeft());
     }

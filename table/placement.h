@@ -10,8 +10,9 @@ namespace krandel {
 
 // Gives the window the outer frame, decoration and menu bar included, that the table window was
 // last closed with (the defaults on a first run), and returns that frame in pixels. A stored
-// value that is no usable number gives way to its key's default, and a frame that would lie
-// wholly off every screen is moved onto the primary screen with its size kept.
+// value that is no usable number gives way to its key's default. A frame whose title bar would be
+// out of reach, or that is larger than the screen, is brought within a screen's available area
+// (shrunk to it where it must be); a frame that can be dragged by its title bar stays put.
 //
 // The window manager's decoration is only known once a window is on screen, so the first window
 // of a run needs FitFrame again once it is.

@@ -1,13 +1,9 @@
 #include "settings_store.h"
 
 #include "ini_text.h"
+#include "settings_location.h"
+#include "store_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
 #include <optional>
 
@@ -17,46 +13,9 @@ namespace {
 
 const QByteArray kSection = QByteArrayLiteral("Settings");
 
-// Where QSettings keeps the application's settings. On Windows its own store is the registry,
-// so there it is the file its INI form would use. Elsewhere the name is worked out here, as asking
-// QSettings would have it open the file, and whatever stands there, a named pipe included.
-QString StoreFileName() {
-#ifdef Q_OS_WIN
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Krandel"),
-                     QStringLiteral("Krandel"))
-        .fileName();
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Krandel/Krandel.conf");
-#endif
-}
-
-// The file's bytes, empty when there is no file yet; nothing when something is there that cannot
-// be read as a file. A named pipe is never opened: that would wait for a writer forever.
-std::optional<QByteArray> ReadStoreFile(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
-        return QByteArray();
-    }
-    QFile file(fileName);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-void WriteStoreFile(const QString& fileName, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(fileName).path());
-    // Written beside the old file and renamed over it, so that a failure midway loses nothing.
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size()) {
-        file.commit();
-    }
-}
-
 } // namespace
 
-SettingsStore::SettingsStore() : fileName_(StoreFileName()) {}
+SettingsStore::SettingsStore() : fileName_(SettingsFileName()) {}
 
 SettingsStore::~SettingsStore() {
     Flush();
@@ -99,7 +58,7 @@ void SettingsStore::Flush() {
         updated = WithIniValue(updated, kSection, key.toUtf8(), value.toUtf8());
     }
     if (updated != *text) {
-        WriteStoreFile(fileName_, updated);
+        ReplaceStoreFile(fileName_, updated);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -7,7 +8,7 @@
 namespace krandel {
 
 // The per-user store of text values: application "Krandel", section "Settings", kept in the file
-// where QSettings keeps that application's settings. The store reads and writes only its own
+// "Krandel/Krandel.conf" below the user's config home. The store reads and writes only its own
 // keys' lines: whatever else the file holds, even bytes that are no text at all, stays as it was.
 // A file it cannot read or write is left alone and the game plays on; what was saved is then
 // remembered until the program ends.
@@ -25,7 +26,7 @@ public:
     void Flush();
 
 private:
-    QString fileName_;
+    QByteArray fileName_;                            // in the file system's own bytes
     std::vector<std::pair<QString, QString>> saved_; // in the order first saved
 };
 

@@ -1,21 +1,33 @@
 #include "file_permissions.h"
 #include "lifecycle.h"
-#include "settings_folder.h"
 #include "table_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iomanip>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
+#include <set>
+#include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,36 +35,49 @@ namespace {
 // that is the frame the program stores when it ends.
 const QPoint kMovedTo(100, 50);
 const QRect kDefaultFrame(67, 67, 568, 265);
+// The offscreen platform's one screen, all of it available.
+const QRect kScreen(0, 0, 800, 800);
 
 struct Folder {
-    QString folder; // the settings folder, where the store keeps its file
-    QString file;
+    fs::path folder; // the settings folder, where the store keeps its file
+    fs::path file;
 };
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray Bytes(const fs::path& path) {
+    return QByteArray::fromStdString(path.native());
 }
 
-// Every file and folder under the settings location, with each file's bytes.
-std::map<QString, QByteArray> Snapshot(const QString& root) {
-    std::map<QString, QByteArray> entries;
-    QDirIterator entry(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-    while (entry.hasNext()) {
-        const QFileInfo info(entry.next());
-        entries[QDir(root).relativeFilePath(info.filePath())] =
-            info.isDir()    ? QByteArray("<folder>")
-            : info.isFile() ? ReadAll(info.filePath())
-                            : QByteArray("<neither file nor folder>");
+QByteArray ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return QByteArray::fromStdString(
+        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+}
+
+// Every entry under the folder, named in the file system's own bytes: each file's bytes, and
+// where each link points rather than what it leads to.
+std::map<QByteArray, QByteArray> Snapshot(const fs::path& root) {
+    std::map<QByteArray, QByteArray> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        entries[Bytes(entry.path().lexically_relative(root))] =
+            entry.is_symlink()        ? "<link to " + Bytes(fs::read_symlink(entry.path())) + ">"
+            : entry.is_directory()    ? QByteArray("<folder>")
+            : entry.is_regular_file() ? ReadAll(entry.path())
+                                      : QByteArray("<neither file nor folder>");
     }
     return entries;
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+std::set<fs::path> Listing(const fs::path& folder) {
+    std::set<fs::path> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+void Write(const fs::path& path, const QByteArray& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    ASSERT_TRUE(file.write(bytes.constData(), bytes.size()) && file.flush()) << path;
 }
 
 QByteArray OurSection(const QRect& frame) {
@@ -95,6 +120,29 @@ const QByteArray kForeignText = "; Written by hand\n"
                                 "path=\"C:\\\\Games\"\n"
                                 "[Empty]\n";
 
+const QByteArray kByteOrderMark = "\xef\xbb\xbf";
+
+// Where the program is to look for its settings: each sets the environment for it below the
+// home folder of the case and names the folder it must use.
+Folder InConfigHome(const fs::path& home) {
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    return {home / "Krandel", home / "Krandel" / "Krandel.conf"};
+}
+
+// A relative value is no config home at all, so the one in the home folder is used.
+Folder RelativeConfigHome(const fs::path& home) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", "relative-config", 1);
+    return {home / ".config" / "Krandel", home / ".config" / "Krandel" / "Krandel.conf"};
+}
+
+// Bytes that are no UTF-8, such as a Latin-1 name, are as good a folder name as any.
+Folder ConfigHomeNamedInLatin1(const fs::path& home) {
+    const fs::path config = home / "Einstellungen f\xfcr Spiele";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    return {config / "Krandel", config / "Krandel" / "Krandel.conf"};
+}
+
 // Each case sets up the settings folder, says where the first window opens and what the settings
 // file must hold once the program has ended; nothing else in the folder may change. Every case
 // starts the program, plays a hand, moves the window, deals a new game and exits through the menu.
@@ -103,7 +151,14 @@ struct HostileSettings {
     void (*make)(const Folder& at);
     QRect openedAt;
     QByteArray (*expectedAfter)(const QByteArray& before, const QRect& saved);
+    Folder (*where)(const fs::path& home) = InConfigHome;
+    // Below the home folder: the file the values go into when it is not the settings file itself.
+    const char* storedIn = nullptr;
 };
+
+void PrintTo(const HostileSettings& hostile, std::ostream* out) {
+    *out << hostile.what;
+}
 
 // For a file that held our section and nothing else: the same lines, with the stored frame.
 QByteArray OnlyOurValuesChange(const QByteArray&, const QRect& saved) {
@@ -115,9 +170,39 @@ QByteArray NothingChanges(const QByteArray& before, const QRect&) {
 }
 
 void WriteValues(const Folder& at, const QByteArray& values) {
-    ASSERT_TRUE(QDir().mkpath(at.folder));
+    fs::create_directories(at.folder);
     Write(at.file, values);
 }
+
+void WriteFrame300By200At100(const Folder& at) {
+    WriteValues(at, OurValues("3000", "1500", "9000", "4500"));
+}
+
+// The settings folder on a file system of its own, holding the file and filled to the last block.
+void OnAFullDisk(const Folder& at, const QByteArray& text) {
+    fs::create_directories(at.folder);
+    if (mount("krandel-full-disk", at.folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") !=
+        0) {
+        GTEST_SKIP() << "a full disk is a small tmpfs mounted on the settings folder, and "
+                        "mounting is not permitted here: "
+                     << std::strerror(errno);
+    }
+    Write(at.file, text);
+    std::ofstream filler(at.folder / "filler", std::ios::binary);
+    const std::string block(512, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(at.folder.c_str(), &disk), 0);
+    ASSERT_EQ(disk.f_bavail, 0U) << "the disk must really be full";
+}
+
+// A file system mounted by a case goes when the case ends, whatever happened; anything else
+// there is no mount point and stays.
+struct UnmountedAfterwards {
+    fs::path folder;
+    ~UnmountedAfterwards() { umount2(folder.c_str(), MNT_DETACH | UMOUNT_NOFOLLOW); }
+};
 
 const HostileSettings kCases[] = {
     {"values that are not numbers",
@@ -125,9 +210,10 @@ const HostileSettings kCases[] = {
      kDefaultFrame, OnlyOurValuesChange},
     {"empty values", [](const Folder& at) { WriteValues(at, OurValues("", "", "", "")); },
      kDefaultFrame, OnlyOurValuesChange},
+    // Above and left of the screen the title bar is out of reach.
     {"negative values",
      [](const Folder& at) { WriteValues(at, OurValues("-3000", "-1500", "-8520", "-3975")); },
-     QRect(-200, -100, 568, 265), OnlyOurValuesChange},
+     QRect(0, 0, 568, 265), OnlyOurValuesChange},
     {"huge values",
      [](const Folder& at) { WriteValues(at, OurValues("1e30", "-1e30", "1e30", "3.4e38")); },
      kDefaultFrame, OnlyOurValuesChange},
@@ -154,33 +240,128 @@ const HostileSettings kCases[] = {
     {"a file where the settings folder belongs",
      [](const Folder& at) { Write(at.folder, "not a folder\n"); }, kDefaultFrame, NothingChanges},
     {"a folder where the settings file belongs",
-     [](const Folder& at) { ASSERT_TRUE(QDir().mkpath(at.file)); }, kDefaultFrame, NothingChanges},
+     [](const Folder& at) { fs::create_directories(at.file); }, kDefaultFrame, NothingChanges},
     {"a named pipe where the settings file belongs",
      [](const Folder& at) {
-         ASSERT_TRUE(QDir().mkpath(at.folder));
-         ASSERT_EQ(mkfifo(QFile::encodeName(at.file).constData(), 0600), 0);
+         fs::create_directories(at.folder);
+         ASSERT_EQ(mkfifo(at.file.c_str(), 0600), 0);
      },
      kDefaultFrame, NothingChanges},
     {"a settings file we cannot read",
      [](const Folder& at) {
-         WriteValues(at, OurValues("3000", "1500", "9000", "4500"));
-         ASSERT_TRUE(QFile::setPermissions(at.file, QFile::WriteOwner));
+         WriteFrame300By200At100(at);
+         fs::permissions(at.file, fs::perms::owner_write, fs::perm_options::replace);
          FilePermissionsEnforced asAnOrdinaryUser;
-         ASSERT_FALSE(QFile(at.file).open(QIODevice::ReadOnly))
-             << "the file must really refuse reading";
+         ASSERT_FALSE(std::ifstream(at.file)) << "the file must really refuse reading";
      },
      kDefaultFrame, NothingChanges},
     {"a settings folder we cannot write",
      [](const Folder& at) {
-         WriteValues(at, OurValues("3000", "1500", "9000", "4500"));
-         ASSERT_TRUE(QFile::setPermissions(at.file, QFile::ReadOwner | QFile::ReadOther));
-         ASSERT_TRUE(QFile::setPermissions(at.folder, QFile::ReadOwner | QFile::ExeOwner |
-                                                          QFile::ReadOther | QFile::ExeOther));
+         WriteFrame300By200At100(at);
+         fs::permissions(at.file, fs::perms::owner_read | fs::perms::others_read,
+                         fs::perm_options::replace);
+         fs::permissions(at.folder,
+                         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec,
+                         fs::perm_options::replace);
          FilePermissionsEnforced asAnOrdinaryUser;
-         ASSERT_FALSE(QFile(at.folder + "/probe").open(QIODevice::WriteOnly))
+         ASSERT_FALSE(std::ofstream(at.folder / "probe"))
              << "the folder must really refuse writing";
      },
      QRect(200, 100, 600, 300), NothingChanges},
+    {"a full disk", [](const Folder& at) { OnAFullDisk(at, kForeignText); },
+     QRect(200, 100, 600, 265), NothingChanges},
+    {"a link to itself",
+     [](const Folder& at) {
+         fs::create_directories(at.folder);
+         fs::create_symlink(at.file.filename(), at.file);
+     },
+     kDefaultFrame, NothingChanges},
+    {"a loop of two links",
+     [](const Folder& at) {
+         fs::create_directories(at.folder);
+         fs::create_symlink("Other.conf", at.file);
+         fs::create_symlink(at.file.filename(), at.folder / "Other.conf");
+     },
+     kDefaultFrame, NothingChanges},
+    {"a link to a settings file kept elsewhere",
+     [](const Folder& at) {
+         WriteFrame300By200At100({at.folder / "kept", at.folder / "kept" / "Kept.conf"});
+         fs::create_symlink("kept/Kept.conf", at.file);
+     },
+     QRect(200, 100, 600, 300), OnlyOurValuesChange, InConfigHome, "Krandel/kept/Kept.conf"},
+    {"a relative config home", WriteFrame300By200At100, QRect(200, 100, 600, 300),
+     OnlyOurValuesChange, RelativeConfigHome},
+    {"a config home named in Latin-1", WriteFrame300By200At100, QRect(200, 100, 600, 300),
+     OnlyOurValuesChange, ConfigHomeNamedInLatin1},
+    {"a byte-order mark before our section",
+     [](const Folder& at) {
+         WriteValues(at, kByteOrderMark + OurValues("3000", "1500", "9000", "4500"));
+     },
+     QRect(200, 100, 600, 300),
+     [](const QByteArray&, const QRect& saved) { return kByteOrderMark + OurSection(saved); }},
+    {"Windows line ends and half our section",
+     [](const Folder& at) {
+         WriteValues(at, "[Zeta]\r\na=1\r\n\r\n[Settings]\r\nMainLeft=3000\r\nMainTop=1500\r\n");
+     },
+     QRect(200, 100, 568, 265),
+     [](const QByteArray&, const QRect& saved) {
+         return "[Zeta]\r\na=1\r\n\r\n" + OurSection(saved).replace("\n", "\r\n");
+     }},
+    {"Windows line ends, a byte-order mark and no section of ours",
+     [](const Folder& at) { WriteValues(at, kByteOrderMark + "[Zeta]\r\na=1"); }, kDefaultFrame,
+     [](const QByteArray& before, const QRect& saved) {
+         return before + "\r\n\r\n" + OurSection(saved).replace("\n", "\r\n");
+     }},
+    {"a title bar above the screen",
+     [](const Folder& at) { WriteValues(at, OurValues("1500", "-3000", "8520", "3975")); },
+     QRect(100, 0, 568, 265), OnlyOurValuesChange},
+    {"a title bar all but 50 pixels left of the screen",
+     [](const Folder& at) { WriteValues(at, OurValues("-7770", "1500", "8520", "3975")); },
+     QRect(0, 100, 568, 265), OnlyOurValuesChange},
+    {"a frame larger than the screen",
+     [](const Folder& at) { WriteValues(at, OurValues("1500", "1500", "15000", "30000")); },
+     QRect(0, 0, 800, 800), OnlyOurValuesChange},
+    {"a frame half off the screen with its title bar in reach",
+     [](const Folder& at) { WriteValues(at, OurValues("-4500", "7500", "8520", "3975")); },
+     QRect(-300, 500, 568, 265), OnlyOurValuesChange},
+};
+
+std::string RowName(const testing::TestParamInfo<HostileSettings>& row) {
+    std::string name;
+    for (const char* letter = row.param.what; *letter != '\0'; ++letter) {
+        if (std::isalnum(static_cast<unsigned char>(*letter))) {
+            name += *letter;
+        } else if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    return name;
+}
+
+// The variables the cases change, as they were before.
+class EnvironmentRestored {
+public:
+    ~EnvironmentRestored() {
+        Restore("HOME", home_);
+        Restore("XDG_CONFIG_HOME", configHome_);
+    }
+
+private:
+    static std::optional<std::string> Get(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+    std::optional<std::string> home_ = Get("HOME");
+    std::optional<std::string> configHome_ = Get("XDG_CONFIG_HOME");
 };
 
 } // namespace
@@ -200,8 +381,6 @@ void PrintTo(const QByteArray& bytes, std::ostream* out) {
     }
     *out << '"';
 }
-
-using HostileSettingsFile = TableFixture;
 
 namespace {
 
@@ -234,39 +413,76 @@ GameRun PlayAndExit(krandel::GameState& state, krandel::SettingsStore& store) {
     return run;
 }
 
-} // namespace
+class HostileSettingsFile : public TableFixture,
+                            public testing::WithParamInterface<HostileSettings> {};
 
-TEST_F(HostileSettingsFile, TheGameStartsPlaysAndExitsAndNothingButOurValuesChanges) {
-    const QString file = QStringLiteral("Krandel/Krandel.conf");
-    for (const HostileSettings& hostile : kCases) {
-        SCOPED_TRACE(hostile.what);
-        QTemporaryDir home;
-        UseSettingsFolder(home.path());
-        const Folder at{home.filePath("Krandel"), home.filePath(file)};
-        hostile.make(at);
-        const std::map<QString, QByteArray> before = Snapshot(home.path());
-
-        GameRun run;
-        {
-            FilePermissionsEnforced asAnOrdinaryUser;
-            krandel::SettingsStore store;
-            run = PlayAndExit(state, store);
-        }
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.openedAt, hostile.openedAt);
-        EXPECT_EQ(run.reopenedAt, QRect(kMovedTo, hostile.openedAt.size()))
-            << "a new game opens where the last one was, stored or not";
-
-        std::map<QString, QByteArray> expected = before;
-        const QByteArray after = hostile.expectedAfter(
-            before.contains(file) ? before.at(file) : QByteArray(), run.reopenedAt);
-        if (after.isEmpty()) {
-            expected.erase(file);
-        } else {
-            expected[file] = after;
-        }
-        EXPECT_EQ(Snapshot(home.path()), expected);
-        // Lets the temporary folder go, for a user who is not root.
-        QFile::setPermissions(at.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+TEST_P(HostileSettingsFile, TheGameStartsPlaysAndExitsAndNothingButOurValuesChanges) {
+    const HostileSettings& hostile = GetParam();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), kScreen)
+        << "the frames above are placed on this screen";
+    QTemporaryDir temporary;
+    const fs::path home = temporary.path().toStdString();
+    const EnvironmentRestored environment;
+    const Folder at = hostile.where(home);
+    const UnmountedAfterwards unmounted{at.folder};
+    hostile.make(at);
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
     }
+    const QByteArray file =
+        Bytes((hostile.storedIn ? home / hostile.storedIn : at.file).lexically_relative(home));
+    const std::map<QByteArray, QByteArray> before = Snapshot(home);
+    const std::set<fs::path> workingFolder = Listing(fs::current_path());
+
+    GameRun run;
+    {
+        FilePermissionsEnforced asAnOrdinaryUser;
+        krandel::SettingsStore store;
+        run = PlayAndExit(state, store);
+    }
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.openedAt, hostile.openedAt);
+    EXPECT_EQ(run.reopenedAt, QRect(kMovedTo, hostile.openedAt.size()))
+        << "a new game opens where the last one was, stored or not";
+
+    std::map<QByteArray, QByteArray> expected = before;
+    expected[file] = hostile.expectedAfter(before.contains(file) ? before.at(file) : QByteArray(),
+                                           run.reopenedAt);
+    if (expected[file].isEmpty()) {
+        expected.erase(file);
+    }
+    EXPECT_EQ(Snapshot(home), expected);
+    EXPECT_EQ(Listing(fs::current_path()), workingFolder) << "nothing lands in the working folder";
+    // Lets the temporary folder go, for a user who is not root.
+    std::error_code ignored;
+    fs::permissions(at.folder, fs::perms::owner_all, fs::perm_options::add, ignored);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileSettingsFile, testing::ValuesIn(kCases), RowName);
+
+using SettingsOnAFullDisk = TableFixture;
+
+TEST_F(SettingsOnAFullDisk, KeepTheOldFileAndAreWrittenOnceThereIsRoomAgain) {
+    const EnvironmentRestored environment;
+    const Folder at = InConfigHome(settingsDir.path().toStdString());
+    const UnmountedAfterwards unmounted{at.folder};
+    OnAFullDisk(at, kForeignText);
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    krandel::SettingsStore store;
+    store.SaveSetting(QStringLiteral("MainHeight"), QStringLiteral("4500"));
+    store.Flush();
+    EXPECT_EQ(ReadAll(at.file), kForeignText);
+    EXPECT_EQ(Listing(at.folder), (std::set<fs::path>{"Krandel.conf", "filler"}))
+        << "a half-written file is not left behind";
+
+    fs::remove(at.folder / "filler");
+    store.SaveSetting(QStringLiteral("MainHeight"), QStringLiteral("4500"));
+    store.Flush();
+    QByteArray expected = kForeignText;
+    EXPECT_EQ(ReadAll(at.file),
+              expected.replace("MainWidth=9000\n", "MainWidth=9000\nMainHeight=4500\n"));
+}
+
+} // namespace

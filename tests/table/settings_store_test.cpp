@@ -1,4 +1,5 @@
 #include "settings_folder.h"
+#include "settings_location.h"
 #include "settings_store.h"
 
 #include <QDateTime>
@@ -6,7 +7,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +72,26 @@ TEST_F(SettingsStore, AValueAnotherProgramChangedMeanwhileIsWrittenAgain) {
     store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
     store.Flush();
     EXPECT_TRUE(FileText().contains("MainLeft=1005\n")) << FileText().toStdString();
+}
+
+// Without a usable HOME the file still goes into the user's own home, never below the root
+// folder. The other hostile environments are rows of the hostile settings table; this one cannot
+// be, as the password database's home of the user running the tests is no temporary folder.
+TEST(SettingsFileName, WithoutAUsableHomeComesFromThePasswordDatabase) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const QByteArray expected = QByteArray(user->pw_dir) + "/.config/Krandel/Krandel.conf";
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(krandel::SettingsFileName(), expected) << "HOME unset";
+    setenv("HOME", "", 1);
+    EXPECT_EQ(krandel::SettingsFileName(), expected) << "HOME empty";
+    setenv("HOME", "relative/home", 1);
+    EXPECT_EQ(krandel::SettingsFileName(), expected) << "HOME relative";
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", configHome);
 }
 
 } // namespace

@@ -1,0 +1,161 @@
+#include "store_file.h"
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace krandel {
+
+namespace {
+
+// As many links as the system itself follows before it calls it a loop.
+constexpr int kMostLinks = 40;
+
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return descriptor_; }
+    // Some file systems report a failed write only here.
+    bool Close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
+
+private:
+    int descriptor_;
+};
+
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
+}
+
+// The file a name leads to through its links, which need not exist yet; nothing for a loop.
+std::optional<QByteArray> FileBehindLinks(QByteArray path) {
+    for (int link = 0; link < kMostLinks; ++link) {
+        struct stat status {};
+        if (lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return path;
+        }
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.constData(), target.data(), target.size());
+        if (length < 0 || length == target.size()) {
+            return std::nullopt;
+        }
+        target.truncate(length);
+        path = target.startsWith('/') ? target : FolderOf(path) + '/' + target;
+    }
+    return std::nullopt;
+}
+
+bool MakeFolders(const QByteArray& folder) {
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? folder : folder.left(slash);
+        if (mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
+            return false;
+        }
+        if (slash < 0) {
+            return true;
+        }
+    }
+}
+
+bool WriteAll(int descriptor, const QByteArray& text) {
+    const char* next = text.constData();
+    qsizetype left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, next, static_cast<size_t>(left));
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        if (written > 0) {
+            next += written;
+            left -= written;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadStoreFile(const QByteArray& fileName) {
+    if (fileName.isEmpty()) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (stat(fileName.constData(), &status) != 0) {
+        // Only a file that is not there yet is an empty one; a loop of links is no file.
+        return errno == ENOENT ? std::optional(QByteArray()) : std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    // Should a named pipe take the file's place meanwhile, it is refused rather than waited on.
+    Descriptor file(open(fileName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    QByteArray text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got == 0) {
+            return text;
+        }
+        if (got < 0 && errno != EINTR) {
+            return std::nullopt;
+        }
+        if (got > 0) {
+            text.append(buffer, got);
+        }
+    }
+}
+
+void ReplaceStoreFile(const QByteArray& fileName, const QByteArray& text) {
+    const std::optional<QByteArray> target = FileBehindLinks(fileName);
+    if (!target) {
+        return;
+    }
+    const QByteArray folder = FolderOf(*target);
+    struct stat old {};
+    const bool exists = stat(target->constData(), &old) == 0;
+    // A file made read-only stays as it is, even where its folder would let it be replaced.
+    if (exists && (!S_ISREG(old.st_mode) ||
+                   faccessat(AT_FDCWD, target->constData(), W_OK, AT_EACCESS) != 0)) {
+        return;
+    }
+    if (!exists && !MakeFolders(folder)) {
+        return;
+    }
+    const QByteArray temporary =
+        *target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    Descriptor file(open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.Get() < 0) {
+        return;
+    }
+    // Every write is checked, and the bytes are on the disk before the name moves: a full disk
+    // or a failing one leaves the old file as it was.
+    const bool written = (!exists || fchmod(file.Get(), old.st_mode & 07777) == 0) &&
+                         WriteAll(file.Get(), text) && fsync(file.Get()) == 0 && file.Close() &&
+                         rename(temporary.constData(), target->constData()) == 0;
+    if (!written) {
+        unlink(temporary.constData());
+        return;
+    }
+    // The new name itself survives a power cut only once the folder is on the disk too.
+    const Descriptor folderHandle(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderHandle.Get() >= 0) {
+        fsync(folderHandle.Get());
+    }
+}
+
+} // namespace krandel
