@@ -16,7 +16,7 @@ PREFIX             ?= /usr/local
 # What building and playing the game needs: all that `make run` installs.
 GAME_PACKAGES := \
 	cmake make g++ pkg-config \
-	qt6-base-dev qt6-svg-dev \
+	qt6-base-dev qt6-svg-dev libxcb1-dev \
 	kdegames-card-data-kf5
 
 # What the tests, the Windows cross build, packaging and the benchmarks need on top.

@@ -1,3 +1,5 @@
+#include "display_check.h"
+#include "exit_signals.h"
 #include "game_state.h"
 #include "lifecycle.h"
 #include "random_source.h"
@@ -5,8 +7,16 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
+    if (const std::string unopenable = krandel::UnopenableDisplay(argc, argv);
+        !unopenable.empty()) {
+        std::fprintf(stderr, "%s\n", unopenable.c_str());
+        return 1;
+    }
+    krandel::SurviveBrokenPipes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Krandel"));
     QApplication::setApplicationVersion(QStringLiteral(KRANDEL_VERSION));
@@ -20,5 +30,6 @@ int main(int argc, char* argv[]) {
     krandel::SettingsStore settings;
     krandel::Lifecycle lifecycle(state, random, settings);
     lifecycle.Start();
+    const krandel::ExitSignals exitSignals([&lifecycle] { lifecycle.Exit(); });
     return QApplication::exec();
 }

@@ -7,28 +7,12 @@ screenshots=$3
 source "$(dirname "$0")/x_session.sh"
 mkdir -p "$screenshots"
 
-start_krandel() {
-    step "starting Krandel"
-    (cd "$cards" && exec "$program") >"$session_dir/krandel.log" 2>&1 &
-    krandel_pid=$!
-    wait_for 15 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
-        fail "no Krandel window"
-    window=$(visible_window Krandel)
-    # The frame settles once the window manager has decorated the window.
-    sleep 0.5
-}
-
 exit_through_menu() {
     step "File > Exit"
     xdo windowactivate --sync "$window" key --clearmodifiers alt+f
     sleep 0.3
     xdo key x
-    local tries=100
-    while kill -0 "$krandel_pid" 2>/dev/null && ((tries-- > 0)); do
-        sleep 0.1
-    done
-    kill -0 "$krandel_pid" 2>/dev/null && fail "File > Exit did not end the program"
-    wait "$krandel_pid" || fail "Krandel exited with status $?"
+    wait_for_krandel_exit "File > Exit"
 }
 
 start_krandel
@@ -59,12 +43,7 @@ moved=$(outer_frame "$window")
 [ "$moved" != "$frame" ] || fail "the window did not move"
 exit_through_menu
 
-settings="$XDG_CONFIG_HOME/Krandel/Krandel.conf"
-read -r left top width height <<<"$moved"
-for pair in "MainLeft=$((left * 15))" "MainTop=$((top * 15))" "MainWidth=$((width * 15))" \
-    "MainHeight=$((height * 15))"; do
-    grep -qx "$pair" "$settings" || fail "expected $pair in $(cat "$settings")"
-done
+stored_frame_is "$moved"
 
 step "reopening"
 start_krandel

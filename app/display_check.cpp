@@ -1,0 +1,182 @@
+#include "display_check.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace krandel {
+
+namespace {
+
+// What Qt reads to choose its platform: the environment, then the command line.
+struct PlatformChoice {
+    QByteArray names; // tried in order, separated by ';'
+    QString pluginPath;
+    QByteArray xDisplay;
+};
+
+QByteArray Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? QByteArray(value) : QByteArray();
+}
+
+// Qt takes "--option" as "-option".
+bool IsOption(const char* argument, const char* option) {
+    return std::strcmp(argument, option) == 0 ||
+           (argument[0] == '-' && std::strcmp(argument + 1, option) == 0);
+}
+
+PlatformChoice ChoiceOf(int argc, char** argv) {
+    PlatformChoice choice;
+    // Debian builds Qt with xcb as its default platform.
+    choice.names = "xcb";
+    const QByteArray session = Environment("XDG_SESSION_TYPE");
+    if (session == "wayland" && !Environment("XDG_CURRENT_DESKTOP").toLower().contains("gnome") &&
+        !Environment("XDG_SESSION_DESKTOP").toLower().contains("gnome")) {
+        choice.names = "wayland;xcb";
+    }
+    if (!Environment("QT_QPA_PLATFORM").isEmpty()) {
+        choice.names = Environment("QT_QPA_PLATFORM");
+    }
+    choice.pluginPath = QString::fromLocal8Bit(Environment("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    choice.xDisplay = Environment("DISPLAY");
+    for (int index = 1; index + 1 < argc; ++index) {
+        if (IsOption(argv[index], "-platform")) {
+            choice.names = argv[++index];
+        } else if (IsOption(argv[index], "-platformpluginpath")) {
+            choice.pluginPath = QString::fromLocal8Bit(argv[++index]);
+        } else if (IsOption(argv[index], "-display")) {
+            choice.xDisplay = argv[++index];
+        }
+    }
+    return choice;
+}
+
+// The names the installed platform plugins answer to, read from their metadata without loading
+// them, from the folders Qt searches.
+QStringList KnownPlatforms(const QString& pluginPath) {
+    QStringList folders;
+    if (!pluginPath.isEmpty()) {
+        folders.append(pluginPath);
+    }
+    for (const QString& libraryPath : QCoreApplication::libraryPaths()) {
+        folders.append(libraryPath + QStringLiteral("/platforms"));
+    }
+    QStringList names;
+    for (const QString& folder : folders) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            const QJsonArray keys = QPluginLoader(file.absoluteFilePath())
+                                        .metaData()
+                                        .value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const QJsonValue& key : keys) {
+                names.append(key.toString());
+            }
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+bool XDisplayOpens(const QByteArray& display) {
+    xcb_connection_t* connection =
+        xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return opened;
+}
+
+// The compositor's socket, found as the Wayland client library finds it.
+QByteArray WaylandSocket() {
+    QByteArray name = Environment("WAYLAND_DISPLAY");
+    if (name.isEmpty()) {
+        name = "wayland-0";
+    }
+    if (name.startsWith('/')) {
+        return name;
+    }
+    const QByteArray runtime = Environment("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? QByteArray() : runtime + '/' + name;
+}
+
+bool WaylandDisplayOpens(const QByteArray& socketPath) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.isEmpty() || socketPath.size() >= qsizetype{sizeof address.sun_path}) {
+        return false;
+    }
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool opened =
+        connection >= 0 &&
+        connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (connection >= 0) {
+        close(connection);
+    }
+    return opened;
+}
+
+// Why the platform cannot show a window; empty when it can, as far as can be told before Qt
+// loads it.
+QByteArray Unopenable(const QByteArray& platform, const PlatformChoice& choice,
+                      const QStringList& known) {
+    if (!known.contains(QString::fromLatin1(platform), Qt::CaseInsensitive)) {
+        return "there is no display platform \"" + platform + "\" (there are " +
+               known.join(QStringLiteral(", ")).toLatin1() + ")";
+    }
+    if (platform == "xcb" && !XDisplayOpens(choice.xDisplay)) {
+        return choice.xDisplay.isEmpty()
+                   ? QByteArray("no X display is named, as DISPLAY is not set")
+                   : "the X display \"" + choice.xDisplay + "\" cannot be opened";
+    }
+    if (platform.startsWith("wayland") && Environment("WAYLAND_SOCKET").isEmpty()) {
+        const QByteArray socketPath = WaylandSocket();
+        if (!WaylandDisplayOpens(socketPath)) {
+            return socketPath.isEmpty()
+                       ? QByteArray(
+                             "no Wayland display can be found, as XDG_RUNTIME_DIR is not set")
+                       : "the Wayland display \"" + socketPath + "\" cannot be opened";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string UnopenableDisplay(int argc, char** argv) {
+    const PlatformChoice choice = ChoiceOf(argc, argv);
+    const QStringList known = KnownPlatforms(choice.pluginPath);
+    QByteArrayList reasons;
+    for (const QByteArray& entry : choice.names.split(';')) {
+        // A platform may carry options after a colon, as in "vnc:size=800x600".
+        const QByteArray platform = entry.split(':').first().trimmed().toLower();
+        if (platform.isEmpty()) {
+            continue;
+        }
+        const QByteArray reason = Unopenable(platform, choice, known);
+        if (reason.isEmpty()) {
+            return {};
+        }
+        reasons.append(reason);
+    }
+    return "Krandel cannot start: " + reasons.join("; ").toStdString() +
+           ". Start it from a desktop session, or name a running display in DISPLAY (X11) or "
+           "WAYLAND_DISPLAY (Wayland).";
+}
+
+} // namespace krandel

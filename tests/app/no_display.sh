@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Without a display to open Krandel says so in one line and ends with status 1: no abort, no
+# core file. Each case sets up the environment and names what the line must mention.
+program=$1
+cards=$2
+set -u
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/runtime"
+chmod 700 "$work/runtime"
+
+# An X display number that no server holds: no lock file and no socket for it.
+free_display=
+for number in $(shuf -i 3000-9000 -n 50); do
+    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
+        free_display=":$number"
+        break
+    fi
+done
+[ -n "$free_display" ] || { echo "FAIL: no free display number found"; exit 1; }
+
+failures=0
+# what | environment (env arguments) | program arguments | what the line must mention
+check() {
+    local what=$1 environment=$2 arguments=$3 mention=$4 status lines
+    # shellcheck disable=SC2086
+    (cd "$cards" && ulimit -c 0 &&
+        exec env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
+            -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime" HOME="$work" \
+            XDG_CONFIG_HOME="$work/config" $environment timeout 20 "$program" $arguments) \
+        >"$work/out" 2>"$work/err"
+    status=$?
+    lines=$(wc -l <"$work/err")
+    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF -- "$mention" "$work/err" ||
+        grep -q 'Reinstalling' "$work/err" || [ -s "$work/out" ]; then
+        echo "FAIL: $what: status $status, $lines lines on stderr:"
+        cat "$work/err"
+        failures=$((failures + 1))
+    else
+        echo "ok: $what: $(cat "$work/err")"
+    fi
+}
+
+check "no DISPLAY" "" "" "DISPLAY is not set"
+check "a DISPLAY with no server" "DISPLAY=$free_display" "" "\"$free_display\""
+check "a display given with -display and no server" "" "-display $free_display" \
+    "\"$free_display\""
+check "Wayland without a compositor" "QT_QPA_PLATFORM=wayland" "" "$work/runtime/wayland-0"
+check "a Wayland session without a compositor or X server" \
+    "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=krandel-none" "" "$work/runtime/krandel-none"
+check "an unknown platform" "QT_QPA_PLATFORM=nosuchplatform" "" "\"nosuchplatform\""
+check "an unknown platform given with -platform" "DISPLAY=$free_display" \
+    "-platform nosuchplatform" "\"nosuchplatform\""
+[ -z "$(ls -A "$work/config" 2>/dev/null)" ] || { echo "FAIL: settings written"; failures=$((failures + 1)); }
+echo "$((7 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
