@@ -48,16 +48,15 @@ QImage ReadPicture(const QString& fileName, QString& whyNot) {
 
 } // namespace
 
-QPixmap LoadCardPicture(std::string_view name) {
+QImage LoadCardPicture(std::string_view name) {
     const QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     // A relative name opens against the working folder, which is where the cards live.
     QString whyNot;
-    const QImage image = ReadPicture(fileName, whyNot);
+    QImage image = ReadPicture(fileName, whyNot);
     if (image.isNull()) {
         CurrentFailureReport()(FailureMessage(fileName, whyNot));
-        return {};
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 CardPictureFailure ReplaceCardPictureFailure(CardPictureFailure report) {

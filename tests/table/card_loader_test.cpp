@@ -1,4 +1,5 @@
 #include "card_loader.h"
+#include "card_names.h"
 #include "file_permissions.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -70,7 +73,7 @@ private:
 TEST_F(CardPictures, LoadsTheNamedBitmapFromTheWorkingFolder) {
     WriteBitmap("Jclubs.bmp", Qt::red);
 
-    const QImage picture = krandel::LoadCardPicture("Jclubs.bmp").toImage();
+    const QImage picture = krandel::LoadCardPicture("Jclubs.bmp");
 
     EXPECT_TRUE(reports_.isEmpty());
     EXPECT_EQ(picture.size(), QSize(6, 8));
@@ -82,9 +85,9 @@ TEST_F(CardPictures, FollowsTheWorkingFolderAtEveryLoad) {
     WriteBitmap("cardback.bmp", Qt::red);
     WriteBitmap(QDir(other.path()).filePath("cardback.bmp"), Qt::blue);
 
-    const QImage first = krandel::LoadCardPicture("cardback.bmp").toImage();
+    const QImage first = krandel::LoadCardPicture("cardback.bmp");
     ASSERT_TRUE(QDir::setCurrent(other.path()));
-    const QImage second = krandel::LoadCardPicture("cardback.bmp").toImage();
+    const QImage second = krandel::LoadCardPicture("cardback.bmp");
 
     EXPECT_TRUE(reports_.isEmpty());
     EXPECT_EQ(first.pixelColor(0, 0), QColor(Qt::red));
@@ -250,11 +253,28 @@ TEST_F(CardPictures, ReadsEachBitmapFormAsQtDoes) {
         const QImage expected = QImage("Kspades.bmp", "BMP").convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(expected.isNull());
 
-        const QImage picture = krandel::LoadCardPicture("Kspades.bmp").toImage();
+        const QImage picture = krandel::LoadCardPicture("Kspades.bmp");
 
         EXPECT_TRUE(reports_.isEmpty()) << reports_.join('\n').toStdString();
         EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), expected);
     }
+}
+
+TEST_F(CardPictures, TheGamesOwnBitmapsReadExactlyAsQtReadsThem) {
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KRANDEL_CARD_BITMAP_FOLDER)));
+    std::vector<std::string> names{std::string(krandel::kCardBackPictureName)};
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            names.push_back(krandel::FacePictureName(rank, suit));
+        }
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const QImage expected = QImageReader(QString::fromStdString(name)).read();
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(krandel::LoadCardPicture(name), expected.convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(reports_.isEmpty());
 }
 
 struct UnloadableCase {
@@ -371,7 +391,7 @@ TEST_F(CardPictures, ReportsWhatCouldNotBeLoadedAndWhere) {
         const QString name = QString("10hearts-%1.bmp").arg(unloadable.what).replace(' ', '-');
         unloadable.make(name);
 
-        QPixmap picture;
+        QImage picture;
         {
             FilePermissionsEnforced asAnOrdinaryUser;
             picture = krandel::LoadCardPicture(name.toStdString());
