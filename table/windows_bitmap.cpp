@@ -19,6 +19,8 @@ constexpr qint64 kCommonInfoSize = 40;
 constexpr qint64 kLargestSide = qint64{1} << 14;
 constexpr qint64 kMostPixels = qint64{1} << 24;
 
+constexpr QRgb kOpaque = 0xff000000;
+
 enum Compression : quint32 { kPlain = 0, kRuns8 = 1, kRuns4 = 2, kMasks = 3 };
 
 QString NotABitmap() {
@@ -218,11 +220,23 @@ private:
 bool DecodeRow(const Form& form, const Palette& palette, const uchar* in, QRgb* out) {
     const qint64 width = form.width;
     switch (form.bitsPerPixel) {
-    case 24:
-        for (qint64 x = 0; x < width; ++x, in += 3) {
+    case 24: {
+        // The game's own cards take this path: four pixels from three little-endian words.
+        qint64 x = 0;
+        for (; x + 4 <= width; x += 4, in += 12) {
+            const quint32 a = qFromLittleEndian<quint32>(in);     // b0 g0 r0 b1
+            const quint32 b = qFromLittleEndian<quint32>(in + 4); // g1 r1 b2 g2
+            const quint32 c = qFromLittleEndian<quint32>(in + 8); // r2 b3 g3 r3
+            out[x] = kOpaque | (a & 0xffffff);
+            out[x + 1] = kOpaque | a >> 24 | (b & 0xffff) << 8;
+            out[x + 2] = kOpaque | b >> 16 | (c & 0xff) << 16;
+            out[x + 3] = kOpaque | c >> 8;
+        }
+        for (; x < width; ++x, in += 3) {
             out[x] = qRgb(in[2], in[1], in[0]);
         }
         return true;
+    }
     case 16:
     case 32: {
         const auto& [red, green, blue] = form.channels;
