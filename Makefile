@@ -26,7 +26,7 @@ TEST_PACKAGES := \
 	weston qt6-wayland dbus-daemon at-spi2-core python3-pyatspi \
 	qt6-gtk-platformtheme gnome-themes-extra \
 	desktop-file-utils appstream dpkg-dev file \
-	libbenchmark-dev libx11-dev jq \
+	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
 .PHONY: all deps deps-game configure configure-game build test sanitize-build test-sanitize \

@@ -2,11 +2,11 @@
 #include "exit_signals.h"
 #include "game_state.h"
 #include "lifecycle.h"
+#include "program_icon.h"
 #include "random_source.h"
 #include "settings_store.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <string>
 
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Krandel"));
     QApplication::setApplicationVersion(QStringLiteral(KRANDEL_VERSION));
     // Every window of the program, the About box and message boxes included, wears its icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/krandel-32.png")));
+    QApplication::setWindowIcon(krandel::ProgramIcon());
     // Wayland matches the window to the desktop entry, and so to the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRANDEL_APP_ID));
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts Krandel and the floor program in turn under a private X server with openbox, one
 # warm-up run each and then RUNS counted runs each, Krandel first. Every run is timed from the
-# exec to the first top-level window being mapped and viewable; its peak memory is read once the
-# program has painted and gone idle. Appends one line a counted run to RESULTS:
-# "krandel|floor MAP_MS PEAK_KIB PEAK_AT_MAP_KIB CPU_MS_AT_MAP".
+# exec to the first top-level window being mapped and viewable, and to the first frame drawn
+# into it; its peak memory is read once the program has painted and gone idle. Appends one line
+# a counted run to RESULTS: "krandel|floor MAP_MS PAINT_MS PEAK_KIB PEAK_AT_MAP_KIB
+# CPU_MS_AT_MAP MAPPED_SIZE PAINTED_SIZE FINAL_SIZE".
 #
 #   startup.sh BUILD_DIR RUNS RESULTS
 build_dir=$(realpath "$1")

@@ -1,11 +1,14 @@
 // Starts a program and reports how long it took until its first top-level window was mapped
-// and viewable, and how much memory it had needed at its peak by the time it went idle.
+// and viewable, and until the program first drew into it, and how much memory it had needed at
+// its peak by the time it went idle.
 //
 //   startup_probe [--cwd FOLDER] -- PROGRAM [ARGUMENT...]
 //
-// prints "MAP_MS PEAK_KIB PEAK_AT_MAP_KIB CPU_MS_AT_MAP" on one line, or fails with a message.
-// The processor time the program itself had used by the map is steadier than the wall time on a
-// busy machine, which is why it is given too.
+// prints "MAP_MS PAINT_MS PEAK_KIB PEAK_AT_MAP_KIB CPU_MS_AT_MAP MAPPED_SIZE PAINTED_SIZE
+// FINAL_SIZE" on one line, each size as WIDTHxHEIGHT of the program's window, or fails with a
+// message. The processor time the program itself had used by the map is steadier than the wall
+// time on a busy machine, which is why it is given too. A window first shown or drawn at another
+// size than it settles at is what a person sees as a jump.
 //
 // The root window's SubstructureNotify is selected before the fork, so no top-level window the
 // program creates can go unseen. Each one (apart from override-redirect popups) gets
@@ -18,8 +21,12 @@
 // mapped in the moment before its selection took effect is caught by asking right after
 // selecting. The clock stops when the server has answered "viewable": never before the map, and
 // after it by no more than one event's delivery and one round trip, well under a millisecond.
+//
+// The first drawing is watched with the DAMAGE extension on each of the program's windows from
+// the moment it is claimed: the first damage is the program's first frame reaching the server.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -99,20 +106,30 @@ pid_t Start(const Options& options) {
     return pid;
 }
 
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
 class WindowWatch {
 public:
-    WindowWatch(Display* display, pid_t pid)
-        : display_(display), pid_(pid), pidAtom_(XInternAtom(display, "_NET_WM_PID", False)) {}
+    WindowWatch(Display* display, pid_t pid, int damageEvents)
+        : display_(display), pid_(pid), pidAtom_(XInternAtom(display, "_NET_WM_PID", False)),
+          damageNotify_(damageEvents + XDamageNotify) {}
 
-    // True once a top-level window of the program is viewable.
-    bool Handle(const XEvent& event) {
+    // True once a top-level window of the program is viewable; its size is then in shown.
+    bool Handle(const XEvent& event, Size& shown) {
+        if (event.type == damageNotify_) {
+            Damaged(reinterpret_cast<const XDamageNotifyEvent&>(event));
+            return false;
+        }
         switch (event.type) {
         case CreateNotify:
-            return Created(event.xcreatewindow);
+            return Created(event.xcreatewindow, shown);
         case PropertyNotify:
-            return event.xproperty.atom == pidAtom_ && Claim(event.xproperty.window);
+            return event.xproperty.atom == pidAtom_ && Claim(event.xproperty.window, shown);
         case MapNotify:
-            return AnyOursViewable();
+            return AnyOursViewable(shown);
         case DestroyNotify:
             ours_.erase(event.xdestroywindow.window);
             return false;
@@ -121,27 +138,56 @@ public:
         }
     }
 
+    // The size of the first of the program's windows that was drawn into, once one was.
+    const std::optional<Size>& Painted() const { return painted_; }
+    Clock::time_point PaintedAt() const { return paintedAt_; }
+
+    Size Current() const {
+        Size size;
+        for (const Window window : ours_) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display_, window, &attributes) != 0 &&
+                attributes.map_state == IsViewable) {
+                size = {attributes.width, attributes.height};
+            }
+        }
+        return size;
+    }
+
 private:
-    bool Created(const XCreateWindowEvent& created) {
+    bool Created(const XCreateWindowEvent& created, Size& shown) {
         if (created.parent != DefaultRootWindow(display_) || created.override_redirect) {
             return false;
         }
         XSelectInput(display_, created.window, StructureNotifyMask | PropertyChangeMask);
-        return Claim(created.window);
+        return Claim(created.window, shown);
     }
 
     // Takes the window on if it is the program's, and tells whether it is already viewable.
-    bool Claim(Window window) {
-        if (!HasOurPid(window)) {
-            return false;
+    bool Claim(Window window, Size& shown) {
+        if (ours_.count(window) == 0) {
+            if (!HasOurPid(window)) {
+                return false;
+            }
+            ours_.insert(window);
+            XDamageCreate(display_, window, XDamageReportNonEmpty);
         }
-        ours_.insert(window);
-        return IsShown(window);
+        return IsShown(window, shown);
     }
 
-    bool AnyOursViewable() const {
+    void Damaged(const XDamageNotifyEvent& damage) {
+        if (painted_ || ours_.count(damage.drawable) == 0) {
+            return;
+        }
+        paintedAt_ = Clock::now();
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display_, damage.drawable, &attributes);
+        painted_ = Size{attributes.width, attributes.height};
+    }
+
+    bool AnyOursViewable(Size& shown) const {
         for (const Window window : ours_) {
-            if (IsShown(window)) {
+            if (IsShown(window, shown)) {
                 return true;
             }
         }
@@ -166,16 +212,23 @@ private:
         return ours;
     }
 
-    bool IsShown(Window window) const {
+    bool IsShown(Window window, Size& shown) const {
         XWindowAttributes attributes{};
-        return XGetWindowAttributes(display_, window, &attributes) != 0 &&
-               attributes.map_state == IsViewable;
+        if (XGetWindowAttributes(display_, window, &attributes) == 0 ||
+            attributes.map_state != IsViewable) {
+            return false;
+        }
+        shown = {attributes.width, attributes.height};
+        return true;
     }
 
     Display* display_;
     pid_t pid_;
     Atom pidAtom_;
+    int damageNotify_;
     std::set<Window> ours_;
+    std::optional<Size> painted_;
+    Clock::time_point paintedAt_;
 };
 
 // Waits for the next event until the deadline; false when the time ran out.
@@ -253,11 +306,20 @@ void Stop(pid_t pid) {
 
 } // namespace
 
+std::string Text(const Size& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
 int main(int argc, char* argv[]) {
     const Options options = ParseOptions(argc, argv);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         Fail("cannot open the display");
+    }
+    int damageEvents = 0;
+    int damageErrors = 0;
+    if (!XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
+        Fail("the X server has no DAMAGE extension");
     }
     // The program gets a connection of its own.
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
@@ -267,31 +329,40 @@ int main(int argc, char* argv[]) {
 
     const auto started = Clock::now();
     const pid_t pid = Start(options);
-    WindowWatch watch(display, pid);
+    WindowWatch watch(display, pid, damageEvents);
     const auto deadline = started + kGiveUpAfter;
     XEvent event;
-    for (;;) {
+    std::optional<Size> mapped;
+    std::chrono::duration<double, std::milli> mappedAfter{};
+    std::optional<long> peakAtMap;
+    std::optional<long long> cpuAtMap;
+    while (!mapped || !watch.Painted()) {
         if (!NextEvent(display, event, deadline)) {
             Stop(pid);
-            Fail("no window was mapped in time");
+            Fail(mapped ? "the program drew nothing in time" : "no window was mapped in time");
         }
-        if (watch.Handle(event)) {
-            const std::chrono::duration<double, std::milli> mapped = Clock::now() - started;
-            const std::optional<long> peakAtMap = StatusKib(pid, "VmHWM");
-            const std::optional<long long> cpuAtMap = CpuNanoseconds(pid);
-            WaitUntilIdle(pid);
-            const std::optional<long> peak = StatusKib(pid, "VmHWM");
-            Stop(pid);
-            if (!peak || !peakAtMap || !cpuAtMap) {
-                Fail("the program's figures could not be read");
-            }
-            std::printf("%.3f %ld %ld %.3f\n", mapped.count(), *peak, *peakAtMap,
-                        static_cast<double>(*cpuAtMap) / 1e6);
-            return EXIT_SUCCESS;
+        Size shown;
+        if (watch.Handle(event, shown) && !mapped) {
+            mappedAfter = Clock::now() - started;
+            mapped = shown;
+            peakAtMap = StatusKib(pid, "VmHWM");
+            cpuAtMap = CpuNanoseconds(pid);
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
-            Fail("the program ended before mapping a window");
+            Fail("the program ended before mapping a window and drawing into it");
         }
     }
+    const std::chrono::duration<double, std::milli> paintedAfter = watch.PaintedAt() - started;
+    WaitUntilIdle(pid);
+    const std::optional<long> peak = StatusKib(pid, "VmHWM");
+    const Size final = watch.Current();
+    Stop(pid);
+    if (!peak || !peakAtMap || !cpuAtMap) {
+        Fail("the program's figures could not be read");
+    }
+    std::printf("%.3f %.3f %ld %ld %.3f %s %s %s\n", mappedAfter.count(), paintedAfter.count(),
+                *peak, *peakAtMap, static_cast<double>(*cpuAtMap) / 1e6, Text(*mapped).c_str(),
+                Text(*watch.Painted()).c_str(), Text(final).c_str());
+    return EXIT_SUCCESS;
 }

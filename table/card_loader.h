@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace krandel {
 // Loads a card bitmap by its file name from the process's working folder as it is at this very
 // moment; every call reads the file anew. A file that cannot be loaded is reported and the
 // program ends, so a card never shows blank.
-QPixmap LoadCardPicture(std::string_view name);
+QImage LoadCardPicture(std::string_view name);
 
 // Tells the player which card picture could not be loaded and where it was looked for. The
 // program's own report shows a message box and ends the program with a failure status; should a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace krandel {
@@ -13,14 +13,17 @@ class CardWidget : public QWidget {
 public:
     explicit CardWidget(QWidget* parent);
 
-    void SetPicture(QPixmap picture);
-    const QPixmap& Picture() const { return picture_; }
+    // Keeps the picture only as it is drawn, stretched to the box once in device pixels.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QRect PictureRect() const;
+
+    QImage picture_;
 };
 
 } // namespace krandel

@@ -5,6 +5,7 @@
 #include "card_names.h"
 #include "card_widget.h"
 #include "placement.h"
+#include "program_icon.h"
 #include "table_accessibility.h"
 #include "turns.h"
 #include "twips.h"
@@ -12,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QIcon>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -48,7 +48,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     : state_(state), settings_(settings) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Krandel"));
-    setWindowIcon(QIcon(QStringLiteral(":/krandel-32.png")));
+    setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     InstallTableAccessibility();
     BuildTable();

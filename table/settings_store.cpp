@@ -27,10 +27,17 @@ QString SettingsStore::GetSetting(const QString& key, const QString& fallback) c
     if (saved != saved_.end()) {
         return saved->second;
     }
-    const std::optional<QByteArray> text = ReadStoreFile(fileName_);
+    const std::optional<QByteArray>& text = FileText();
     const std::optional<QByteArray> value =
         text ? IniValue(*text, kSection, key.toUtf8()) : std::nullopt;
     return value ? QString::fromUtf8(*value) : fallback;
+}
+
+const std::optional<QByteArray>& SettingsStore::FileText() const {
+    if (!fileText_) {
+        fileText_ = ReadStoreFile(fileName_);
+    }
+    return *fileText_;
 }
 
 void SettingsStore::SaveSetting(const QString& key, const QString& value) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,12 @@ public:
     void Flush();
 
 private:
+    const std::optional<QByteArray>& FileText() const;
+
     QByteArray fileName_;                            // in the file system's own bytes
+    // The file as it was when the first value was asked for: the table reads its placement in
+    // one go at start-up, and from then on every value it asks for is one it saved.
+    mutable std::optional<std::optional<QByteArray>> fileText_;
     std::vector<std::pair<QString, QString>> saved_; // in the order first saved
 };
 

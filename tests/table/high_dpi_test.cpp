@@ -1,11 +1,17 @@
+#include "card_loader.h"
+#include "card_names.h"
 #include "card_widget.h"
 #include "table_fixture.h"
 #include "written_lines.h"
 
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <cmath>
+#include <string>
+#include <vector>
 
 // Run once at each scale (QT_SCALE_FACTOR): the table is grabbed in device pixels and looked at
 // there.
@@ -110,12 +116,45 @@ TEST_F(HighDpi, CardsAreDrawnFromTheFullBitmap) {
     }
 }
 
+// A card box as it was drawn when the pictures came whole from Qt's own reader and were
+// stretched at every paint, on the ground a grab of the box starts from.
+QImage DrawnFromQtsReader(const QString& name, const QColor& ground) {
+    QImage box(Device(73), Device(89), QImage::Format_RGB32);
+    box.fill(ground);
+    box.setDevicePixelRatio(ScaleFactor());
+    QPainter painter(&box);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(1, 1, 71, 87), QPixmap::fromImage(QImageReader(name).read()));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(QRectF(0.5, 0.5, 72, 88));
+    painter.end();
+    return box;
+}
+
+TEST_F(HighDpi, EveryCardLooksAsQtsReaderShowedItToTheLastPixel) {
+    std::vector<std::string> names{std::string(krandel::kCardBackPictureName)};
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            names.push_back(krandel::FacePictureName(rank, suit));
+        }
+    }
+    krandel::CardWidget card(nullptr);
+    card.resize(73, 89);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        card.SetPicture(krandel::LoadCardPicture(name));
+        const QImage drawn = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(drawn, DrawnFromQtsReader(QString::fromStdString(name),
+                                            card.palette().color(QPalette::Window)));
+    }
+}
+
 TEST_F(HighDpi, TheCardBorderAndTheWrittenLinesGrowWithTheScale) {
     krandel::CardWidget card(nullptr);
-    QPixmap white(146, 178);
+    card.resize(73, 89);
+    QImage white(146, 178, QImage::Format_RGB32);
     white.fill(Qt::white);
     card.SetPicture(white);
-    card.resize(73, 89);
     const QImage framed = card.grab().toImage();
     int border = 0;
     while (framed.pixel(border, framed.height() / 2) == kFrameBlack) {

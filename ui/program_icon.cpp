@@ -1,0 +1,25 @@
+#include "program_icon.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace krandel {
+
+namespace {
+
+constexpr int kSide = 32;
+
+// Aligned as the QImage that reads them in place expects of its rows.
+alignas(4) constexpr QRgb kPixels[kSide * kSide] = {
+#include "krandel_icon_pixels.inc"
+};
+
+} // namespace
+
+QIcon ProgramIcon() {
+    const QImage pixels(reinterpret_cast<const uchar*>(kPixels), kSide, kSide,
+                        QImage::Format_ARGB32);
+    return QIcon(QPixmap::fromImage(pixels));
+}
+
+} // namespace krandel
