@@ -10,12 +10,11 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace krandel {
 
 namespace {
-
-const QByteArray kSection = QByteArrayLiteral("Settings");
 
 // Where QSettings keeps the application's settings. On Windows its own store is the registry,
 // so there it is the file its INI form would use. Elsewhere the name is worked out here, as asking
@@ -56,7 +55,8 @@ void WriteStoreFile(const QString& fileName, const QByteArray& text) {
 
 } // namespace
 
-SettingsStore::SettingsStore() : fileName_(StoreFileName()) {}
+SettingsStore::SettingsStore(QByteArray section)
+    : fileName_(StoreFileName()), section_(std::move(section)) {}
 
 SettingsStore::~SettingsStore() {
     Flush();
@@ -70,7 +70,7 @@ QString SettingsStore::GetSetting(const QString& key, const QString& fallback) c
     }
     const std::optional<QByteArray> text = ReadStoreFile(fileName_);
     const std::optional<QByteArray> value =
-        text ? IniValue(*text, kSection, key.toUtf8()) : std::nullopt;
+        text ? IniValue(*text, section_, key.toUtf8()) : std::nullopt;
     return value ? QString::fromUtf8(*value) : fallback;
 }
 
@@ -96,7 +96,7 @@ void SettingsStore::Flush() {
     }
     QByteArray updated = *text;
     for (const auto& [key, value] : saved_) {
-        updated = WithIniValue(updated, kSection, key.toUtf8(), value.toUtf8());
+        updated = WithIniValue(updated, section_, key.toUtf8(), value.toUtf8());
     }
     if (updated != *text) {
         WriteStoreFile(fileName_, updated);

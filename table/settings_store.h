@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <utility>
 #include <vector>
 
 namespace krandel {
 
-// The per-user store of text values: application "Krandel", section "Settings", kept in the file
-// where QSettings keeps that application's settings. The store reads and writes only its own
-// keys' lines: whatever else the file holds, even bytes that are no text at all, stays as it was.
-// A file it cannot read or write is left alone and the game plays on; what was saved is then
-// remembered until the program ends.
+// The per-user store of text values: application "Krandel", one section of it ("Settings" holds
+// the window's place), kept in the file where QSettings keeps that application's settings. The
+// store reads and writes only its own keys' lines: whatever else the file holds, even bytes that
+// are no text at all, stays as it was. A file it cannot read or write is left alone and the game
+// plays on; what was saved is then remembered until the program ends.
 class SettingsStore {
 public:
-    SettingsStore();
+    explicit SettingsStore(QByteArray section = QByteArrayLiteral("Settings"));
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -24,8 +25,11 @@ public:
     // Writes what was saved into the file, unless the file already holds it.
     void Flush();
 
+    const QString& FileName() const { return fileName_; }
+
 private:
     QString fileName_;
+    QByteArray section_;
     std::vector<std::pair<QString, QString>> saved_; // in the order first saved
 };
 
