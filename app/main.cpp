@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "game_state.h"
 #include "lifecycle.h"
 #include "random_source.h"
@@ -5,8 +6,19 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const auto answer = krandel::AnswerCommandLine(arguments)) {
+        std::fputs(answer->text.toLocal8Bit().constData(),
+                   answer->onStandardError ? stderr : stdout);
+        return answer->exitStatus;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Krandel"));
     QApplication::setApplicationVersion(QStringLiteral(KRANDEL_VERSION));
