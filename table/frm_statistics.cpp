@@ -15,7 +15,7 @@ namespace {
 
 QString WinRate(const HandStatistics& statistics) {
     if (statistics.played == 0) {
-        return frmStatistics::tr("-");
+        return frmStatistics::tr("-", "win rate before any hand is played");
     }
     const int percent = qRound(100.0 * statistics.won / statistics.played);
     return frmStatistics::tr("%1%").arg(percent);
