@@ -52,8 +52,9 @@ sleep 0.5
 new_deal() {
     local old=$window
     xdo windowactivate --sync "$window" key --clearmodifiers ctrl+n
-    wait_for 10 sh -c "[ \"\$(xdotool search --onlyvisible --name '^Krandel\$' | head -n 1)\" != $old ]" ||
-        fail "Ctrl+N did not bring a fresh window"
+    # Between the two tables there may be none at all.
+    wait_for 10 sh -c "id=\$(xdotool search --onlyvisible --name '^Krandel\$' | head -n 1);
+        [ -n \"\$id\" ] && [ \"\$id\" != $old ]" || fail "Ctrl+N did not bring a fresh window"
     window=$(visible_window Krandel)
     sleep 0.3
 }
