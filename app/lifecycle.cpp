@@ -1,6 +1,6 @@
 #include "lifecycle.h"
 
-#include "game/hand_outcome.h"
+#include "hand_outcome.h"
 
 #include <QApplication>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/hand_outcome.h"
+#include "hand_outcome.h"
 
 namespace krandel {
 

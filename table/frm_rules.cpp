@@ -1,6 +1,6 @@
-#include "table/frm_rules.h"
+#include "frm_rules.h"
 
-#include "table/settings_store.h"
+#include "settings_store.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

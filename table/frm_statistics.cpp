@@ -1,6 +1,6 @@
-#include "table/frm_statistics.h"
+#include "frm_statistics.h"
 
-#include "table/statistics_store.h"
+#include "statistics_store.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "table/hand_statistics.h"
+#include "hand_statistics.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hand_outcome.h"
+#include "hand_outcome.h"
 
 namespace krandel {
 

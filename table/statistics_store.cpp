@@ -1,6 +1,6 @@
-#include "table/statistics_store.h"
+#include "statistics_store.h"
 
-#include "table/settings_store.h"
+#include "settings_store.h"
 
 #include <QDir>
 #include <QFileInfo>

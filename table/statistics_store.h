@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/hand_outcome.h"
-#include "table/hand_statistics.h"
+#include "hand_outcome.h"
+#include "hand_statistics.h"
 
 #include <QObject>
 

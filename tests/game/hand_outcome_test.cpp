@@ -1,7 +1,7 @@
-#include "game/hand_outcome.h"
-#include "game/turns.h"
+#include "hand_outcome.h"
 #include "recording_surface.h"
 #include "scripted_random.h"
+#include "turns.h"
 
 #include <gtest/gtest.h>
 

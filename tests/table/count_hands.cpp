@@ -1,7 +1,7 @@
 // A copy of the game in miniature: counts won hands, one after another, into the statistics kept
 // in the settings folder it is given. Used to play two copies at once.
 #include "settings_folder.h"
-#include "table/statistics_store.h"
+#include "statistics_store.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
+#include "hand_statistics.h"
 #include "statistics_printer.h"
-#include "table/hand_statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "settings_folder.h"
 #include "statistics_printer.h"
-#include "table/statistics_store.h"
+#include "statistics_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
+#include "find_button.h"
+#include "frm_rules.h"
+#include "frm_statistics.h"
+#include "lifecycle.h"
 #include "statistics_printer.h"
-#include "table/frm_rules.h"
-#include "table/frm_statistics.h"
-#include "table/lifecycle.h"
 #include "table_fixture.h"
 
 #include <QAction>
@@ -30,10 +31,6 @@ std::deque<double> Deals(const std::vector<std::vector<Card>>& firstCards) {
 const std::vector<Card> kPlayable{{2, 1}, {3, 1}};
 const std::vector<Card> kTwoCardTwentyOne{{1, 1}, {13, 1}}; // won while the table loads
 
-QPushButton* Button(const QWidget* window, const char* name) {
-    return window->findChild<QPushButton*>(QLatin1String(name));
-}
-
 // One row of the Statistics window, this session and all time, as it reads.
 std::pair<QString, QString> Row(const krandel::frmStatistics* window, int row) {
     return {window->findChild<QLabel*>(QStringLiteral("session_%1").arg(row))->text(),
@@ -50,12 +47,12 @@ TEST_F(StatisticsWindow, HandsCountWhenTheirResultIsWrittenAndAsAbandonedWhenLef
     const krandel::StatisticsStore& statistics = lifecycle.Statistics();
 
     lifecycle.Start();
-    Button(lifecycle.Table(), "Command1")->click(); // 5 + 5: still playing
+    Button(*lifecycle.Table(), "Command1")->click(); // 5 + 5: still playing
     EXPECT_EQ(statistics.Session(), krandel::HandStatistics());
-    Button(lifecycle.Table(), "Command2")->click(); // 10 against the dealer's 16
+    Button(*lifecycle.Table(), "Command2")->click(); // 10 against the dealer's 16
     EXPECT_EQ(statistics.Session().played, 1);
-    lifecycle.NewGame();                            // the finished hand counts once only
-    Button(lifecycle.Table(), "Command3")->click(); // left unplayed
+    lifecycle.NewGame();                             // the finished hand counts once only
+    Button(*lifecycle.Table(), "Command3")->click(); // left unplayed
     lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileNew"))->trigger(); // again
     EXPECT_EQ(statistics.Session().twoCardTwentyOnes, 1) << "counted as the table loaded";
     lifecycle.NewGame();
@@ -97,7 +94,7 @@ TEST_F(StatisticsWindow, ShowsThisSessionBesideAllTimeAndFollowsTheHands) {
     EXPECT_EQ(Row(window, kWinRate), std::make_pair(QString("-"), QString("75%")));
     EXPECT_EQ(Row(window, kStreak), std::make_pair(QString("none"), QString("none")));
 
-    Button(lifecycle.Table(), "Command2")->click(); // the player's 5 loses to the dealer's 16
+    Button(*lifecycle.Table(), "Command2")->click(); // the player's 5 loses to the dealer's 16
     EXPECT_EQ(Row(window, kPlayed), std::make_pair(QString("1"), QString("5")));
     EXPECT_EQ(Row(window, kLost), std::make_pair(QString("1"), QString("2")));
     EXPECT_EQ(Row(window, kWinRate), std::make_pair(QString("0%"), QString("60%")));
@@ -107,7 +104,7 @@ TEST_F(StatisticsWindow, ShowsThisSessionBesideAllTimeAndFollowsTheHands) {
     EXPECT_EQ(lifecycle.StatisticsWindow(), window) << "asking again brings the same window";
     EXPECT_EQ(Stored("MainLeft"), "1500");
 
-    Button(window, "cmdClose")->click();
+    Button(*window, "cmdClose")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     lifecycle.Exit();
@@ -133,12 +130,12 @@ TEST_F(StatisticsWindow, ResetClearsAllTimeOnlyWhenTheAnswerIsYes) {
     QString question;
 
     AnswerResetWith(QMessageBox::No, &question);
-    Button(window, "cmdReset")->click();
+    Button(*window, "cmdReset")->click();
     EXPECT_FALSE(question.isEmpty());
     EXPECT_EQ(Row(window, kWon), std::make_pair(QString("1"), QString("1")));
 
     AnswerResetWith(QMessageBox::Yes, &question);
-    Button(window, "cmdReset")->click();
+    Button(*window, "cmdReset")->click();
     EXPECT_EQ(Row(window, kWon), std::make_pair(QString("1"), QString("0")));
     EXPECT_EQ(Row(window, kTwoCard), std::make_pair(QString("1"), QString("0")));
     EXPECT_EQ(krandel::StatisticsStore().AllTime(), krandel::HandStatistics());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "table/hand_statistics.h"
+#include "hand_statistics.h"
 
 #include <ostream>
 
 namespace krandel {
 
-// Counts as a failing test shows them.
+// Statistics as a failing test shows them.
 inline void PrintTo(const HandStatistics& s, std::ostream* out) {
     *out << "{played " << s.played << ", won " << s.won << ", lost " << s.lost << ", drawn "
          << s.drawn << ", two-card 21s " << s.twoCardTwentyOnes << ", busts " << s.busts
