@@ -25,7 +25,7 @@ TEST_PACKAGES := \
 	xvfb openbox xdotool x11-utils imagemagick \
 	weston qt6-wayland dbus-daemon at-spi2-core python3-pyatspi \
 	qt6-gtk-platformtheme gnome-themes-extra \
-	desktop-file-utils appstream dpkg-dev file \
+	desktop-file-utils appstream dpkg-dev file mandoc \
 	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq \
 	g++-mingw-w64-x86-64-posix wine64 wine
 

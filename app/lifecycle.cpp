@@ -1,8 +1,23 @@
 #include "lifecycle.h"
 
+#include "hand_outcome.h"
+
 #include <QApplication>
+#include <optional>
 
 namespace krandel {
+
+namespace {
+
+// The windows beside the table are owned by nobody and modal to nothing; asking again for one
+// that is open brings it forward.
+void BringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 Lifecycle::Lifecycle(GameState& state, RandomSource& random, SettingsStore& settings)
     : state_(state), random_(random), settings_(settings) {}
@@ -12,11 +27,35 @@ void Lifecycle::Start() {
 }
 
 void Lifecycle::ShowTable() {
+    handCounted_ = false;
     table_ = new frmMain(state_, random_, settings_);
     connect(table_, &frmMain::NewGameRequested, this, &Lifecycle::NewGame);
     connect(table_, &frmMain::ExitRequested, this, &Lifecycle::Exit);
     connect(table_, &frmMain::AboutRequested, this, &Lifecycle::ShowAbout);
+    connect(table_, &frmMain::StatisticsRequested, this, &Lifecycle::ShowStatistics);
+    connect(table_, &frmMain::RulesRequested, this, &Lifecycle::ShowRules);
+    connect(table_, &frmMain::Played, this, &Lifecycle::CountHandIfOver);
+    connect(table_, &frmMain::Unloaded, this, &Lifecycle::LeaveHand);
+    // A two-card 21 is written while the window loads, before anything could be connected.
+    CountHandIfOver();
     table_->show();
+}
+
+void Lifecycle::CountHandIfOver() {
+    if (handCounted_) {
+        return;
+    }
+    if (const std::optional<Ending> ending = HandEnding(state_)) {
+        handCounted_ = true;
+        statistics_.CountHand(*ending);
+    }
+}
+
+void Lifecycle::LeaveHand() {
+    if (!handCounted_) {
+        handCounted_ = true;
+        statistics_.CountAbandoned();
+    }
 }
 
 void Lifecycle::NewGame() {
@@ -31,20 +70,34 @@ void Lifecycle::Exit() {
     if (table_) {
         table_->close();
     }
-    // Deleted rather than closed: the About box goes with the program without a say in it.
+    // Deleted rather than closed: the other windows go with the program without a say in it.
     delete about_;
+    delete statisticsWindow_;
+    delete rules_;
     QApplication::quit();
 }
 
-// The About box stands beside the table, owned by nobody and modal to nothing; asking again
-// brings the open one forward.
 void Lifecycle::ShowAbout() {
     if (!about_) {
         about_ = new frmAbout();
     }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    BringForward(about_);
+}
+
+void Lifecycle::ShowStatistics() {
+    if (!statisticsWindow_) {
+        // Other copies of the game may have counted hands since this one last wrote.
+        statistics_.ReadAllTime();
+        statisticsWindow_ = new frmStatistics(statistics_);
+    }
+    BringForward(statisticsWindow_);
+}
+
+void Lifecycle::ShowRules() {
+    if (!rules_) {
+        rules_ = new frmRules();
+    }
+    BringForward(rules_);
 }
 
 } // namespace krandel

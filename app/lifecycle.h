@@ -2,9 +2,12 @@
 
 #include "frm_about.h"
 #include "frm_main.h"
+#include "frm_rules.h"
+#include "frm_statistics.h"
 #include "game_state.h"
 #include "random_source.h"
 #include "settings_store.h"
+#include "statistics_store.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,8 +15,9 @@
 namespace krandel {
 
 // Starts and ends the program and carries out the window-level commands: a new game replaces the
-// table window, Exit closes everything, About shows the one About box. The game state lives here,
-// outside any window, for the whole run.
+// table window, Exit closes everything, About, Statistics and How to Play each show their one
+// window. The game state and the statistics live here, outside any window, for the whole run; a
+// hand is counted once its result is written, or as abandoned when its table closes before that.
 class Lifecycle : public QObject {
 public:
     Lifecycle(GameState& state, RandomSource& random, SettingsStore& settings);
@@ -22,18 +26,29 @@ public:
     void NewGame();
     void Exit();
     void ShowAbout();
+    void ShowStatistics();
+    void ShowRules();
 
     frmMain* Table() const { return table_; }
     frmAbout* About() const { return about_; }
+    frmStatistics* StatisticsWindow() const { return statisticsWindow_; }
+    frmRules* Rules() const { return rules_; }
+    StatisticsStore& Statistics() { return statistics_; }
 
 private:
     void ShowTable();
+    void CountHandIfOver();
+    void LeaveHand();
 
     GameState& state_;
     RandomSource& random_;
     SettingsStore& settings_;
     QPointer<frmMain> table_;
+    StatisticsStore statistics_;
+    bool handCounted_ = false;
     QPointer<frmAbout> about_;
+    QPointer<frmStatistics> statisticsWindow_;
+    QPointer<frmRules> rules_;
 };
 
 } // namespace krandel

@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "display_check.h"
 #include "exit_signals.h"
 #include "game_state.h"
@@ -11,6 +12,16 @@
 #include <string>
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const auto answer = krandel::AnswerCommandLine(arguments)) {
+        std::fputs(answer->text.toLocal8Bit().constData(),
+                   answer->onStandardError ? stderr : stdout);
+        return answer->exitStatus;
+    }
+
     if (const std::string unopenable = krandel::UnopenableDisplay(argc, argv);
         !unopenable.empty()) {
         std::fprintf(stderr, "%s\n", unopenable.c_str());

@@ -80,8 +80,14 @@ void frmMain::BuildTable() {
     Command2 = MakeButton(QStringLiteral("Stay"), "Command2", 1080, lines_);
     Command3 = MakeButton(QStringLiteral("New Game"), "Command3", 2040, lines_);
     FitCaptionFont({Command1, Command2, Command3});
-    connect(Command1, &QPushButton::clicked, this, [this] { Hit(state_, *this); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Stay(state_, *this); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        Hit(state_, *this);
+        emit Played();
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        Stay(state_, *this);
+        emit Played();
+    });
     connect(Command3, &QPushButton::clicked, this, &frmMain::NewGameRequested);
 }
 
@@ -92,12 +98,19 @@ void frmMain::BuildMenus() {
     mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuFileNew, &QAction::triggered, this, &frmMain::NewGameRequested);
+    QAction* mnuFileStatistics = mnuFile->addAction(tr("&Statistics..."));
+    mnuFileStatistics->setObjectName(QStringLiteral("mnuFileStatistics"));
+    connect(mnuFileStatistics, &QAction::triggered, this, &frmMain::StatisticsRequested);
     QAction* mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::ExitRequested);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* mnuHelpRules = mnuHelp->addAction(tr("How to &Play"));
+    mnuHelpRules->setObjectName(QStringLiteral("mnuHelpRules"));
+    mnuHelpRules->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(mnuHelpRules, &QAction::triggered, this, &frmMain::RulesRequested);
     QAction* mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::AboutRequested);
@@ -169,6 +182,7 @@ void frmMain::FitFrameOnceDecorated() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     SavePlacement(*this, settings_);
+    emit Unloaded();
     // The unloaded window is only deleted once the event loop comes round again; input already on
     // its way to it must find it as dead as it will be, or a quick press on its Hit Me would play
     // the next game's cards on this table.

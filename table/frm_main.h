@@ -36,6 +36,12 @@ signals:
     void NewGameRequested();
     void ExitRequested();
     void AboutRequested();
+    void StatisticsRequested();
+    void RulesRequested();
+    // After every Hit Me and Stay, which may have ended the hand.
+    void Played();
+    // The window is closing, whatever closes it.
+    void Unloaded();
 
 protected:
     bool event(QEvent* event) override;

@@ -6,16 +6,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace krandel {
 
-namespace {
-
-const QByteArray kSection = QByteArrayLiteral("Settings");
-
-} // namespace
-
-SettingsStore::SettingsStore() : fileName_(SettingsFileName()) {}
+SettingsStore::SettingsStore(QByteArray section)
+    : fileName_(SettingsFileName()), section_(std::move(section)) {}
 
 SettingsStore::~SettingsStore() {
     Flush();
@@ -29,7 +25,7 @@ QString SettingsStore::GetSetting(const QString& key, const QString& fallback) c
     }
     const std::optional<QByteArray>& text = FileText();
     const std::optional<QByteArray> value =
-        text ? IniValue(*text, kSection, key.toUtf8()) : std::nullopt;
+        text ? IniValue(*text, section_, key.toUtf8()) : std::nullopt;
     return value ? QString::fromUtf8(*value) : fallback;
 }
 
@@ -62,7 +58,7 @@ void SettingsStore::Flush() {
     }
     QByteArray updated = *text;
     for (const auto& [key, value] : saved_) {
-        updated = WithIniValue(updated, kSection, key.toUtf8(), value.toUtf8());
+        updated = WithIniValue(updated, section_, key.toUtf8(), value.toUtf8());
     }
     if (updated != *text) {
         ReplaceStoreFile(fileName_, updated);

@@ -8,14 +8,15 @@
 
 namespace krandel {
 
-// The per-user store of text values: application "Krandel", section "Settings", kept in the file
-// "Krandel/Krandel.conf" below the user's config home. The store reads and writes only its own
+// The per-user store of text values: application "Krandel", one section of it ("Settings" holds
+// the window's place), kept in the file "Krandel/Krandel.conf" below the user's config home. The
+// store reads and writes only its own
 // keys' lines: whatever else the file holds, even bytes that are no text at all, stays as it was.
 // A file it cannot read or write is left alone and the game plays on; what was saved is then
 // remembered until the program ends.
 class SettingsStore {
 public:
-    SettingsStore();
+    explicit SettingsStore(QByteArray section = QByteArrayLiteral("Settings"));
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -26,6 +27,8 @@ public:
     // Writes what was saved into the file, unless the file already holds it.
     void Flush();
 
+    const QByteArray& FileName() const { return fileName_; }
+
 private:
     const std::optional<QByteArray>& FileText() const;
 
@@ -33,6 +36,7 @@ private:
     // The file as it was when the first value was asked for: the table reads its placement in
     // one go at start-up, and from then on every value it asks for is one it saved.
     mutable std::optional<std::optional<QByteArray>> fileText_;
+    QByteArray section_;
     std::vector<std::pair<QString, QString>> saved_; // in the order first saved
 };
 

@@ -30,6 +30,7 @@ for file in "-rwxr-xr-x ./usr/games/krandel" \
     "-rw-r--r-- ./usr/share/icons/hicolor/64x64/apps/$app_id.png" \
     "-rw-r--r-- ./usr/share/icons/hicolor/128x128/apps/$app_id.png" \
     "-rw-r--r-- ./usr/share/doc/krandel/copyright" \
+    "-rw-r--r-- ./usr/share/man/man6/krandel.6.gz" \
     "-rw-r--r-- ./usr/share/krandel/cards/cardback.bmp" \
     "-rw-r--r-- ./usr/share/krandel/cards/Aspades.bmp" \
     "-rw-r--r-- ./usr/share/krandel/cards/10hearts.bmp"; do
@@ -62,4 +63,6 @@ copyright="$out/root/usr/share/doc/krandel/copyright"
 grep -qF '"svg-standard" card deck of' "$copyright" || fail "the copyright file omits the card deck"
 [ "$(grep -c '^License: GPL-2.0-or-later$' "$copyright")" -ge 2 ] ||
     fail "the copyright file does not license both Krandel and the cards"
+zcat "$out/root/usr/share/man/man6/krandel.6.gz" >"$out/krandel.6" &&
+    mandoc -Tlint "$out/krandel.6" || fail "the packaged manual page does not read cleanly"
 echo "1 passed, 0 failed"

@@ -20,6 +20,13 @@ diff <(ls "$build/cards") <(ls "$prefix/share/krandel/cards") ||
 
 launcher=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
 [ "$launcher" = "$prefix/games/krandel" ] || fail "the desktop entry runs '$launcher'"
+[ -s "$prefix/share/man/man6/krandel.6.gz" ] || fail "no manual page in share/man/man6"
+
+# The launcher hands its arguments on.
+version=$(cd / && "$launcher" --version) || fail "the launcher's --version ended with $?"
+[[ "$version" == "Krandel "* ]] || fail "the launcher's --version printed '$version'"
+(cd / && "$launcher" --no-such-option 2>/dev/null)
+[ $? -eq 1 ] || fail "the launcher did not pass an unknown option on"
 
 # Pixels near a colour in a picture of the window: the card back's navy, the card faces' white.
 count_near() {

@@ -71,16 +71,21 @@ TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Help");
     const QList<QAction*> file = menus[0]->menu()->actions();
-    ASSERT_EQ(file.size(), 2);
+    ASSERT_EQ(file.size(), 3);
     EXPECT_EQ(file[0]->objectName(), "mnuFileNew");
     EXPECT_EQ(file[0]->text(), "&New");
     EXPECT_EQ(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(file[1]->objectName(), "mnuFileExit");
-    EXPECT_EQ(file[1]->text(), "E&xit");
+    EXPECT_EQ(file[1]->objectName(), "mnuFileStatistics");
+    EXPECT_EQ(file[1]->text(), "&Statistics...");
+    EXPECT_EQ(file[2]->objectName(), "mnuFileExit");
+    EXPECT_EQ(file[2]->text(), "E&xit");
     const QList<QAction*> help = menus[1]->menu()->actions();
-    ASSERT_EQ(help.size(), 1);
-    EXPECT_EQ(help[0]->objectName(), "mnuHelpAbout");
-    EXPECT_EQ(help[0]->text(), "&About ");
+    ASSERT_EQ(help.size(), 2);
+    EXPECT_EQ(help[0]->objectName(), "mnuHelpRules");
+    EXPECT_EQ(help[0]->text(), "How to &Play");
+    EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(help[1]->objectName(), "mnuHelpAbout");
+    EXPECT_EQ(help[1]->text(), "&About ");
 }
 
 TEST_F(TableWindow, LaterCardsLieAboveEarlierOnesAndTheCoverAndButtonsAboveAll) {

@@ -87,6 +87,13 @@ QByteArray OurSection(const QRect& frame) {
            "\nMainHeight=" + QByteArray::number(frame.height() * 15) + "\n";
 }
 
+// Our statistics once a case has run: the hand it plays is lost, the one it exits from abandoned.
+// The hand ends before the first window closes, so a file without the section gets it first.
+const QByteArray kOurStatistics =
+    "[Statistics]\nHandsPlayed=1\nHandsWon=0\nHandsLost=1\n"
+    "HandsDrawn=0\nTwoCardTwentyOnes=0\nBusts=0\nHandsAbandoned=1\n"
+    "CurrentStreak=-1\nLongestWinningStreak=0\nLongestLosingStreak=1\n";
+
 // A settings file of four values in our section, each given as its raw text.
 QByteArray OurValues(const char* left, const char* top, const char* width, const char* height) {
     return QByteArray("[Settings]\nMainLeft=") + left + "\nMainTop=" + top +
@@ -144,7 +151,8 @@ Folder ConfigHomeNamedInLatin1(const fs::path& home) {
 }
 
 // Each case sets up the settings folder, says where the first window opens and what the settings
-// file must hold once the program has ended; nothing else in the folder may change. Every case
+// file must hold once the program has ended; nothing else in the folder may change, and the lock
+// taken while the statistics are written is gone. Every case
 // starts the program, plays a hand, moves the window, deals a new game and exits through the menu.
 struct HostileSettings {
     const char* what;
@@ -160,9 +168,10 @@ void PrintTo(const HostileSettings& hostile, std::ostream* out) {
     *out << hostile.what;
 }
 
-// For a file that held our section and nothing else: the same lines, with the stored frame.
+// For a file that held our section and nothing else: the same lines, with the stored frame, and
+// our statistics below.
 QByteArray OnlyOurValuesChange(const QByteArray&, const QRect& saved) {
-    return OurSection(saved);
+    return OurSection(saved) + "\n" + kOurStatistics;
 }
 
 QByteArray NothingChanges(const QByteArray& before, const QRect&) {
@@ -225,7 +234,8 @@ const HostileSettings kCases[] = {
      kDefaultFrame, OnlyOurValuesChange},
     {"a file of garbage bytes", [](const Folder& at) { WriteValues(at, Garbage()); }, kDefaultFrame,
      [](const QByteArray& before, const QRect& saved) {
-         return before + (before.endsWith('\n') ? "\n" : "\n\n") + OurSection(saved);
+         return before + (before.endsWith('\n') ? "\n" : "\n\n") + kOurStatistics + "\n" +
+                OurSection(saved);
      }},
     {"other sections and keys", [](const Folder& at) { WriteValues(at, kForeignText); },
      QRect(200, 100, 600, 265),
@@ -235,7 +245,7 @@ const HostileSettings kCases[] = {
                        "MainLeft = " + QByteArray::number(saved.left() * 15) + "\r");
          after.replace("MainTop=1500", "MainTop=" + QByteArray::number(saved.top() * 15));
          after.replace("MainWidth=9000\n", "MainWidth=9000\nMainHeight=3975\n");
-         return after;
+         return after + "\n" + kOurStatistics;
      }},
     {"a file where the settings folder belongs",
      [](const Folder& at) { Write(at.folder, "not a folder\n"); }, kDefaultFrame, NothingChanges},
@@ -393,6 +403,8 @@ struct GameRun {
 // Starts the program, plays a hand, moves the window, deals a new game and exits through the
 // menu.
 GameRun PlayAndExit(krandel::GameState& state, krandel::SettingsStore& store) {
+    // Every case is a fresh run of the program, which starts from a game never dealt.
+    krandel::ResetGame(state);
     std::deque<double> deals = DealStartingWith({{2, 1}, {3, 1}});
     const std::deque<double> second = DealStartingWith({{4, 1}, {6, 1}});
     deals.insert(deals.end(), second.begin(), second.end());

@@ -1,0 +1,54 @@
+#include "command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace krandel {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("krandel::CommandLine", text);
+}
+
+// The parser names the program in its usage line only from a running application's arguments,
+// which there is none of yet: the line is written here instead.
+QString Usage(const QCommandLineParser& parser) {
+    return tr("Usage: krandel [options]") + QLatin1Char('\n') + parser.helpText().section('\n', 1);
+}
+
+} // namespace
+
+std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Krandel: twenty-one against the dealer. Without options it opens the card table."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     tr("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+
+    if (!parser.parse(arguments)) {
+        return CommandLineAnswer{QStringLiteral("krandel: ") + parser.errorText() +
+                                     QLatin1Char('\n') + Usage(parser),
+                                 true, 1};
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return CommandLineAnswer{
+            tr("krandel: Unexpected argument '%1'.").arg(parser.positionalArguments().first()) +
+                QLatin1Char('\n') + Usage(parser),
+            true, 1};
+    }
+    if (parser.isSet(help)) {
+        return CommandLineAnswer{Usage(parser), false, 0};
+    }
+    if (parser.isSet(version)) {
+        return CommandLineAnswer{QStringLiteral("Krandel " KRANDEL_VERSION "\n"), false, 0};
+    }
+    return std::nullopt;
+}
+
+} // namespace krandel

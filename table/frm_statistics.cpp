@@ -1,0 +1,143 @@
+#include "frm_statistics.h"
+
+#include "statistics_store.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace krandel {
+
+namespace {
+
+QString WinRate(const HandStatistics& statistics) {
+    if (statistics.played == 0) {
+        return frmStatistics::tr("-", "win rate before any hand is played");
+    }
+    const int percent = qRound(100.0 * statistics.won / statistics.played);
+    return frmStatistics::tr("%1%").arg(percent);
+}
+
+QString Streak(int streak) {
+    if (streak > 0) {
+        return frmStatistics::tr("%1 won").arg(streak);
+    }
+    if (streak < 0) {
+        return frmStatistics::tr("%1 lost").arg(-streak);
+    }
+    return frmStatistics::tr("none");
+}
+
+// The rows in the order shown, each with its caption and its value drawn from the counts.
+struct Row {
+    const char* caption;
+    QString (*value)(const HandStatistics&);
+};
+
+const Row kRows[] = {
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Hands played:"),
+     [](const HandStatistics& s) { return QString::number(s.played); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Won:"),
+     [](const HandStatistics& s) { return QString::number(s.won); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Lost:"),
+     [](const HandStatistics& s) { return QString::number(s.lost); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Drawn:"),
+     [](const HandStatistics& s) { return QString::number(s.drawn); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Win rate:"), WinRate},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Two-card 21s:"),
+     [](const HandStatistics& s) { return QString::number(s.twoCardTwentyOnes); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Busts:"),
+     [](const HandStatistics& s) { return QString::number(s.busts); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Abandoned hands:"),
+     [](const HandStatistics& s) { return QString::number(s.abandoned); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Current streak:"),
+     [](const HandStatistics& s) { return Streak(s.currentStreak); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Longest winning streak:"),
+     [](const HandStatistics& s) { return QString::number(s.longestWinningStreak); }},
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Longest losing streak:"),
+     [](const HandStatistics& s) { return QString::number(s.longestLosingStreak); }},
+};
+
+QLabel* ValueLabel(const QString& name, QGridLayout* grid, int row, int column) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, row, column);
+    return label;
+}
+
+} // namespace
+
+frmStatistics::frmStatistics(StatisticsStore& statistics)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      statistics_(statistics) {
+    static_assert(std::size(kRows) == kRowCount);
+    setObjectName(QStringLiteral("frmStatistics"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Krandel Statistics"));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    auto* sessionHeading = new QLabel(tr("This session"));
+    auto* allTimeHeading = new QLabel(tr("All time"));
+    for (QLabel* heading : {sessionHeading, allTimeHeading}) {
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+    }
+    grid->addWidget(sessionHeading, 0, 1);
+    grid->addWidget(allTimeHeading, 0, 2);
+    for (int row = 0; row < kRowCount; ++row) {
+        auto* caption = new QLabel(tr(kRows[row].caption));
+        grid->addWidget(caption, row + 1, 0);
+        session_[row] = ValueLabel(QStringLiteral("session_%1").arg(row), grid, row + 1, 1);
+        allTime_[row] = ValueLabel(QStringLiteral("allTime_%1").arg(row), grid, row + 1, 2);
+        // A screen reader reads each number with its row and column.
+        session_[row]->setAccessibleName(caption->text() + QLatin1Char(' ') +
+                                         sessionHeading->text());
+        allTime_[row]->setAccessibleName(caption->text() + QLatin1Char(' ') +
+                                         allTimeHeading->text());
+        caption->setBuddy(session_[row]);
+    }
+
+    auto* buttons = new QDialogButtonBox;
+    cmdReset = buttons->addButton(tr("&Reset..."), QDialogButtonBox::ResetRole);
+    cmdReset->setObjectName(QStringLiteral("cmdReset"));
+    cmdClose = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    connect(cmdReset, &QPushButton::clicked, this, &frmStatistics::cmdReset_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(&statistics_, &StatisticsStore::Changed, this, &frmStatistics::ShowCounts);
+    ShowCounts();
+    cmdClose->setFocus();
+}
+
+void frmStatistics::ShowCounts() {
+    for (int row = 0; row < kRowCount; ++row) {
+        session_[row]->setText(kRows[row].value(statistics_.Session()));
+        allTime_[row]->setText(kRows[row].value(statistics_.AllTime()));
+    }
+}
+
+void frmStatistics::cmdReset_Click() {
+    const auto answer =
+        QMessageBox::question(this, tr("Krandel Statistics"),
+                              tr("Clear the all-time statistics? This session's counts stay."),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        statistics_.ResetAllTime();
+    }
+}
+
+} // namespace krandel

@@ -1,0 +1,185 @@
+#include "find_button.h"
+#include "frm_rules.h"
+#include "frm_statistics.h"
+#include "lifecycle.h"
+#include "statistics_printer.h"
+#include "table_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <utility>
+
+namespace {
+
+// Deals one after another from a single scripted source, as the program deals its games.
+std::deque<double> Deals(const std::vector<std::vector<Card>>& firstCards) {
+    std::deque<double> draws;
+    for (const std::vector<Card>& cards : firstCards) {
+        const std::deque<double> deal = DealStartingWith(cards);
+        draws.insert(draws.end(), deal.begin(), deal.end());
+    }
+    return draws;
+}
+
+// The player's 5 against the dealer's 8; a hit makes 10, and the dealer stands on 16 and wins.
+const std::vector<Card> kPlayable{{2, 1}, {3, 1}};
+const std::vector<Card> kTwoCardTwentyOne{{1, 1}, {13, 1}}; // won while the table loads
+
+// One row of the Statistics window, this session and all time, as it reads.
+std::pair<QString, QString> Row(const krandel::frmStatistics* window, int row) {
+    return {window->findChild<QLabel*>(QStringLiteral("session_%1").arg(row))->text(),
+            window->findChild<QLabel*>(QStringLiteral("allTime_%1").arg(row))->text()};
+}
+
+enum Rows { kPlayed, kWon, kLost, kDrawn, kWinRate, kTwoCard, kBusts, kAbandoned, kStreak };
+
+using StatisticsWindow = TableFixture;
+
+TEST_F(StatisticsWindow, HandsCountWhenTheirResultIsWrittenAndAsAbandonedWhenLeft) {
+    ScriptedRandom deals(Deals({kPlayable, kPlayable, kPlayable, kTwoCardTwentyOne, kPlayable}));
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    const krandel::StatisticsStore& statistics = lifecycle.Statistics();
+
+    lifecycle.Start();
+    Button(*lifecycle.Table(), "Command1")->click(); // 5 + 5: still playing
+    EXPECT_EQ(statistics.Session(), krandel::HandStatistics());
+    Button(*lifecycle.Table(), "Command2")->click(); // 10 against the dealer's 16
+    EXPECT_EQ(statistics.Session().played, 1);
+    lifecycle.NewGame();                             // the finished hand counts once only
+    Button(*lifecycle.Table(), "Command3")->click(); // left unplayed
+    lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileNew"))->trigger(); // again
+    EXPECT_EQ(statistics.Session().twoCardTwentyOnes, 1) << "counted as the table loaded";
+    lifecycle.NewGame();
+    lifecycle.Exit(); // left unplayed
+
+    const krandel::HandStatistics counted{.played = 2,
+                                          .won = 1,
+                                          .lost = 1,
+                                          .twoCardTwentyOnes = 1,
+                                          .abandoned = 3,
+                                          .currentStreak = 1,
+                                          .longestWinningStreak = 1,
+                                          .longestLosingStreak = 1};
+    EXPECT_EQ(statistics.Session(), counted);
+    EXPECT_EQ(statistics.AllTime(), counted);
+    EXPECT_EQ(krandel::StatisticsStore().AllTime(), counted) << "as the next run reads them";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(StatisticsWindow, ShowsThisSessionBesideAllTimeAndFollowsTheHands) {
+    Store("MainLeft", QStringLiteral("1500")); // the section of the window's place stays as it is
+    {
+        QSettings earlierRuns(QStringLiteral("Krandel"), QStringLiteral("Krandel"));
+        earlierRuns.setValue(QStringLiteral("Statistics/HandsPlayed"), 4);
+        earlierRuns.setValue(QStringLiteral("Statistics/HandsWon"), 3);
+        earlierRuns.setValue(QStringLiteral("Statistics/HandsLost"), 1);
+    }
+    ScriptedRandom deals(Deals({kPlayable}));
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    lifecycle.Start();
+
+    lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileStatistics"))->trigger();
+    QPointer<krandel::frmStatistics> window = lifecycle.StatisticsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->windowTitle(), "Krandel Statistics");
+    EXPECT_EQ(Row(window, kPlayed), std::make_pair(QString("0"), QString("4")));
+    EXPECT_EQ(Row(window, kWinRate), std::make_pair(QString("-"), QString("75%")));
+    EXPECT_EQ(Row(window, kStreak), std::make_pair(QString("none"), QString("none")));
+
+    Button(*lifecycle.Table(), "Command2")->click(); // the player's 5 loses to the dealer's 16
+    EXPECT_EQ(Row(window, kPlayed), std::make_pair(QString("1"), QString("5")));
+    EXPECT_EQ(Row(window, kLost), std::make_pair(QString("1"), QString("2")));
+    EXPECT_EQ(Row(window, kWinRate), std::make_pair(QString("0%"), QString("60%")));
+    EXPECT_EQ(Row(window, kStreak), std::make_pair(QString("1 lost"), QString("1 lost")));
+
+    lifecycle.ShowStatistics();
+    EXPECT_EQ(lifecycle.StatisticsWindow(), window) << "asking again brings the same window";
+    EXPECT_EQ(Stored("MainLeft"), "1500");
+
+    Button(*window, "cmdClose")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    lifecycle.Exit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Answers the question the Reset button asks as soon as it is open.
+void AnswerResetWith(QMessageBox::StandardButton answer, QString* question) {
+    QTimer::singleShot(0, [answer, question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "Reset did not ask";
+        *question = box->text();
+        box->button(answer)->click();
+    });
+}
+
+TEST_F(StatisticsWindow, ResetClearsAllTimeOnlyWhenTheAnswerIsYes) {
+    ScriptedRandom deals(Deals({kTwoCardTwentyOne}));
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    lifecycle.Start();
+    lifecycle.ShowStatistics();
+    krandel::frmStatistics* window = lifecycle.StatisticsWindow();
+    QString question;
+
+    AnswerResetWith(QMessageBox::No, &question);
+    Button(*window, "cmdReset")->click();
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(Row(window, kWon), std::make_pair(QString("1"), QString("1")));
+
+    AnswerResetWith(QMessageBox::Yes, &question);
+    Button(*window, "cmdReset")->click();
+    EXPECT_EQ(Row(window, kWon), std::make_pair(QString("1"), QString("0")));
+    EXPECT_EQ(Row(window, kTwoCard), std::make_pair(QString("1"), QString("0")));
+    EXPECT_EQ(krandel::StatisticsStore().AllTime(), krandel::HandStatistics());
+
+    lifecycle.Exit();
+    EXPECT_EQ(lifecycle.StatisticsWindow(), nullptr) << "Exit takes the window along";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(StatisticsWindow, F1OpensOneRulesWindowBesideTheTable) {
+    ScriptedRandom deals(Deals({kPlayable}));
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    lifecycle.Start();
+    krandel::frmMain* table = lifecycle.Table();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+
+    QTest::keyClick(table, Qt::Key_F1);
+    QPointer<krandel::frmRules> rules = lifecycle.Rules();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->isVisible());
+    EXPECT_FALSE(rules->isModal());
+    table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+    QTest::keyClick(table, Qt::Key_F1);
+    EXPECT_EQ(lifecycle.Rules(), rules) << "asking again brings the same window";
+    EXPECT_TRUE(table->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled())
+        << "the table plays on beside the rules";
+
+    const QString text = rules->findChild<QTextBrowser*>()->toPlainText();
+    for (const char* words :
+         {"under 15", "stands on 15 or more", "11, or 1", "even when the dealer's",
+          "still lets the dealer play", "21! You Win!", "Sorry... it's a draw!",
+          "Dealer: N . Dealer Wins.: you went over 21", "Dealer Total: N .", "Tab", "Space",
+          "Ctrl+N", "Alt", "F1", "Krandel 2.21"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
+    }
+    EXPECT_TRUE(text.contains(settingsDir.path() + QStringLiteral("/Krandel/Krandel.conf")))
+        << "names where the window's place and the statistics are kept";
+
+    rules->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(rules.isNull());
+    lifecycle.Exit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace

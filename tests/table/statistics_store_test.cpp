@@ -1,0 +1,145 @@
+#include "settings_folder.h"
+#include "statistics_printer.h"
+#include "statistics_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using krandel::Ending;
+
+namespace {
+
+// Statistics over a settings file of their own, which the tests also read and write from
+// outside, as a person with an editor or another copy of the game would.
+class StatisticsStore : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        UseSettingsFolder(folder.path());
+    }
+
+    QString FileName() const { return folder.path() + QStringLiteral("/Krandel/Krandel.conf"); }
+
+    QByteArray FileText() const {
+        QFile file(FileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void WriteFile(const QByteArray& text) const {
+        QDir().mkpath(folder.path() + QStringLiteral("/Krandel"));
+        QFile file(FileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(StatisticsStore, EachHandIsWrittenAtOnceBesideThePlacement) {
+    const QByteArray others = "[Settings]\r\nMainLeft = 1500\r\n\r\n[Other]\r\nKey=kept\r\n";
+    WriteFile(others);
+    {
+        krandel::StatisticsStore statistics;
+        statistics.CountHand(Ending::TwoCardTwentyOne);
+        statistics.CountHand(Ending::PlayerBust);
+        statistics.CountAbandoned();
+        // Written before the store goes: a program that dies now has lost nothing.
+        const QByteArray text = FileText();
+        EXPECT_TRUE(text.startsWith(others + "\n[Statistics]")) << text.toStdString();
+        for (const char* line :
+             {"HandsPlayed=2", "HandsWon=1", "HandsLost=1", "HandsDrawn=0", "TwoCardTwentyOnes=1",
+              "Busts=1", "HandsAbandoned=1", "CurrentStreak=-1", "LongestWinningStreak=1",
+              "LongestLosingStreak=1"}) {
+            EXPECT_TRUE(text.contains(QByteArray("\n") + line)) << line;
+        }
+    }
+
+    krandel::StatisticsStore nextRun;
+    EXPECT_EQ(nextRun.Session(), krandel::HandStatistics());
+    EXPECT_EQ(nextRun.AllTime().played, 2);
+    EXPECT_EQ(nextRun.AllTime().abandoned, 1);
+    nextRun.CountHand(Ending::Draw);
+    EXPECT_EQ(nextRun.Session().played, 1);
+    EXPECT_EQ(nextRun.AllTime().played, 3);
+    EXPECT_EQ(nextRun.AllTime().drawn, 1);
+}
+
+TEST_F(StatisticsStore, ResetClearsAllTimeAndKeepsTheSession) {
+    krandel::StatisticsStore statistics;
+    statistics.CountHand(Ending::DealerWins);
+    int changes = 0;
+    QObject::connect(&statistics, &krandel::StatisticsStore::Changed, [&] { ++changes; });
+
+    statistics.ResetAllTime();
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(statistics.AllTime(), krandel::HandStatistics());
+    EXPECT_EQ(statistics.Session().lost, 1);
+    EXPECT_EQ(krandel::StatisticsStore().AllTime(), krandel::HandStatistics());
+    EXPECT_TRUE(FileText().contains("\nHandsLost=0\n"));
+}
+
+TEST_F(StatisticsStore, DamagedValuesAreRepairedAndCountedOn) {
+    WriteFile("[Statistics]\nHandsPlayed=3\nHandsWon=lots\nHandsLost=7\nHandsDrawn=-2\n"
+              "Busts=9999999999\nCurrentStreak=-40\nLongestLosingStreak=\xff\xfe\n");
+    krandel::StatisticsStore statistics;
+    EXPECT_EQ(statistics.AllTime(), (krandel::HandStatistics{.played = 3, .lost = 3, .busts = 3}));
+
+    statistics.CountHand(Ending::PlayerBust);
+    EXPECT_EQ(
+        statistics.AllTime(),
+        (krandel::HandStatistics{
+            .played = 4, .lost = 4, .busts = 4, .currentStreak = -1, .longestLosingStreak = 1}));
+    EXPECT_TRUE(FileText().contains("\nHandsWon=0\n"));
+}
+
+// Another copy playing at the same time has its hands added to, never overwritten.
+TEST_F(StatisticsStore, HandsAnotherCopyWroteMeanwhileAreKept) {
+    krandel::StatisticsStore first;
+    krandel::StatisticsStore second;
+    first.CountHand(Ending::PlayerWins);
+    second.CountHand(Ending::DealerWins);
+    first.CountAbandoned();
+    EXPECT_EQ(first.AllTime().played, 2);
+    EXPECT_EQ(first.AllTime().abandoned, 1);
+    EXPECT_EQ(first.Session().played, 1);
+
+    second.ReadAllTime();
+    EXPECT_EQ(second.AllTime(), first.AllTime());
+}
+
+TEST_F(StatisticsStore, TwoCopiesCountingAtOnceLoseNoHand) {
+    constexpr int kHandsEach = 40;
+    QProcess copies[2];
+    for (QProcess& copy : copies) {
+        copy.setProcessChannelMode(QProcess::ForwardedChannels);
+        copy.start(QStringLiteral(KRANDEL_COUNT_HANDS),
+                   {folder.path(), QString::number(kHandsEach)});
+    }
+    for (QProcess& copy : copies) {
+        ASSERT_TRUE(copy.waitForFinished(30000));
+        EXPECT_EQ(copy.exitCode(), 0);
+    }
+    const krandel::HandStatistics allTime = krandel::StatisticsStore().AllTime();
+    EXPECT_EQ(allTime.played, 2 * kHandsEach);
+    EXPECT_EQ(allTime.won, 2 * kHandsEach);
+    EXPECT_EQ(allTime.longestWinningStreak, 2 * kHandsEach);
+}
+
+// A settings file that cannot be read, here a folder in its place, stops nothing: this run's hands
+// still add up, all time included, until the program ends.
+TEST_F(StatisticsStore, AFileThatCannotBeReadStillCountsThisRun) {
+    ASSERT_TRUE(QDir().mkpath(FileName()));
+    krandel::StatisticsStore statistics;
+    statistics.CountHand(Ending::PlayerWins);
+    statistics.CountHand(Ending::Draw);
+    EXPECT_EQ(statistics.AllTime().played, 2);
+    EXPECT_EQ(statistics.Session().played, 2);
+    EXPECT_TRUE(QFileInfo(FileName()).isDir());
+}
+
+} // namespace
