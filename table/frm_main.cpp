@@ -56,9 +56,6 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     setWindowTitle(QStringLiteral("Krandel"));
     setWindowIcon(QIcon(QStringLiteral(":/krandel-32.png")));
     setAttribute(Qt::WA_DeleteOnClose);
-    // The table is played from the keyboard as much as with the mouse, so the focused button
-    // shows its ring from the start, not only after the first Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     InstallTableAccessibility();
     BuildTable();
     BuildMenus();
@@ -228,6 +225,10 @@ void frmMain::DisablePlayButtons() {
 bool frmMain::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::ShowToParent) {
+        // The table is played from the keyboard as much as with the mouse, so the focused
+        // button shows its ring from the start, not only after the first Tab. Showing a window
+        // clears the mark, so it is set once the window is shown.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         FitFrameOnceDecorated();
     }
     return handled;
