@@ -23,7 +23,7 @@ GAME_PACKAGES := \
 TEST_PACKAGES := \
 	libgtest-dev qt6-base-private-dev \
 	xvfb openbox xdotool x11-utils imagemagick \
-	weston qt6-wayland dbus-daemon at-spi2-core python3-pyatspi \
+	weston qt6-wayland dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca \
 	qt6-gtk-platformtheme gnome-themes-extra \
 	desktop-file-utils appstream dpkg-dev file mandoc \
 	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq \

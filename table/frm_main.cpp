@@ -1,11 +1,15 @@
 #include "frm_main.h"
 
+#include "announcement.h"
 #include "caption_fit.h"
 #include "card_loader.h"
 #include "card_names.h"
 #include "card_widget.h"
+#include "enter_presses.h"
+#include "hand_group.h"
 #include "placement.h"
 #include "program_icon.h"
+#include "spoken_news.h"
 #include "table_accessibility.h"
 #include "turns.h"
 #include "twips.h"
@@ -15,6 +19,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace krandel {
 
@@ -39,6 +44,7 @@ QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidg
     button->setObjectName(QLatin1String(name));
     button->setGeometry(TwipsRect(7320, top, 975, 495));
     button->setAutoDefault(false);
+    PressOnEnter(button);
     return button;
 }
 
@@ -55,7 +61,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     BuildMenus();
 
     restoredFrame_ = RestorePlacement(*this, settings_);
-    OpeningDeal(state_, *this, random);
+    Play([&] { OpeningDeal(state_, *this, random); });
     FocusFirstEnabledButton();
 }
 
@@ -76,19 +82,32 @@ void frmMain::BuildTable() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(SlotRect(kHoleSlot));
 
+    playerHand_ = new HandGroup(tr("Your cards"), lines_);
+    for (int slot = 0; slot < kDealerUpSlot; ++slot) {
+        playerHand_->AddCard(Card1[slot]);
+    }
+    dealerHand_ = new HandGroup(tr("Dealer's cards"), lines_);
+    dealerHand_->AddCard(Card1[kDealerUpSlot]);
+    dealerHand_->AddCard(Image1);
+    for (int slot = kHoleSlot; slot < kSlotCount; ++slot) {
+        dealerHand_->AddCard(Card1[slot]);
+    }
+
     Command1 = MakeButton(QStringLiteral("Hit Me"), "Command1", 120, lines_);
     Command2 = MakeButton(QStringLiteral("Stay"), "Command2", 1080, lines_);
     Command3 = MakeButton(QStringLiteral("New Game"), "Command3", 2040, lines_);
     FitCaptionFont({Command1, Command2, Command3});
     connect(Command1, &QPushButton::clicked, this, [this] {
-        Hit(state_, *this);
+        Play([this] { Hit(state_, *this); });
         emit Played();
     });
     connect(Command2, &QPushButton::clicked, this, [this] {
-        Stay(state_, *this);
+        Play([this] { Stay(state_, *this); });
         emit Played();
     });
     connect(Command3, &QPushButton::clicked, this, &frmMain::NewGameRequested);
+
+    announcement_ = new Announcement(lines_);
 }
 
 void frmMain::BuildMenus() {
@@ -116,6 +135,55 @@ void frmMain::BuildMenus() {
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::AboutRequested);
 }
 
+// Cards and lines are pictures to a screen reader; after every move the player is also told in
+// words what it changed.
+void frmMain::Play(const std::function<void()>& move) {
+    turnedUp_.clear();
+    const qsizetype firstNewLine = lines_->Lines().size();
+    move();
+    Announce(firstNewLine);
+}
+
+void frmMain::Announce(qsizetype firstNewLine) {
+    MoveNews news;
+    for (int slot : turnedUp_) {
+        if (slot < kDealerUpSlot) {
+            news.playerCards << Card1[slot]->accessibleName();
+        } else if (slot == kDealerUpSlot) {
+            news.dealerUpCard = Card1[slot]->accessibleName();
+        }
+    }
+    news.playerTotal = state_.PlayerTotal;
+    if (std::ranges::find(turnedUp_, kHoleSlot) != turnedUp_.end()) {
+        for (QWidget* card : dealerHand_->ShownCards()) {
+            news.dealerCards << card->accessibleName();
+        }
+    }
+    news.lines = lines_->Lines().mid(firstNewLine);
+    playerHand_->SetDescription(SpokenNews::PlayerTotal(state_.PlayerTotal));
+
+    // A screen reader reads the focused button's description with it, so the news of the last move
+    // is the description of the buttons that have the focus while the hand goes on.
+    const QString spoken = SpokenNews::Of(news);
+    if (Command1->isEnabled()) {
+        Command1->setAccessibleDescription(spoken);
+        Command2->setAccessibleDescription(spoken);
+        // The focus stays put after a hit, and a reader does not read a description that
+        // changes: it is told in a notification. The opening deal needs none, since the window
+        // comes up with the focus on Hit Me.
+        if (isVisible()) {
+            announcement_->Say(spoken);
+        }
+    } else {
+        // The hand is over. New Game is all that is left to press, and arriving there the
+        // reader reads the outcome with it; the description comes first, or the reader would
+        // read the button without it.
+        announcement_->Withdraw();
+        Command3->setAccessibleDescription(spoken);
+        Command3->setFocus();
+    }
+}
+
 void frmMain::FocusFirstEnabledButton() {
     for (QPushButton* button : {Command1, Command2, Command3}) {
         if (button->isEnabled()) {
@@ -127,6 +195,9 @@ void frmMain::FocusFirstEnabledButton() {
 
 void frmMain::SetSlotVisible(int slot, bool visible) {
     Card1[slot]->setVisible(visible);
+    if (visible) {
+        turnedUp_.push_back(slot);
+    }
 }
 
 void frmMain::SetSlotFace(int slot, int rank, int suit) {
@@ -151,6 +222,11 @@ void frmMain::WriteLine(const std::vector<LineItem>& items) {
 }
 
 void frmMain::DisablePlayButtons() {
+    // Disabling the focused button would pass the focus on through Stay to New Game, and a reader
+    // would announce every stop before the outcome is known; the focus waits for it instead.
+    if (QWidget* focused = focusWidget(); focused == Command1 || focused == Command2) {
+        focused->clearFocus();
+    }
     Command1->setEnabled(false);
     Command2->setEnabled(false);
 }
@@ -160,6 +236,10 @@ void frmMain::DisablePlayButtons() {
 bool frmMain::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::ShowToParent) {
+        // The table is played from the keyboard as much as with the mouse, so the focused
+        // button shows its ring from the start, not only after the first Tab. Showing a window
+        // clears the mark, so it is set once the window is shown.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         FitFrameOnceDecorated();
     }
     return handled;

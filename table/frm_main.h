@@ -5,13 +5,18 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <QStringList>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QPushButton;
 
 namespace krandel {
 
+class Announcement;
 class CardWidget;
+class HandGroup;
 class RandomSource;
 class SettingsStore;
 class WrittenLines;
@@ -51,6 +56,8 @@ protected:
 private:
     void BuildTable();
     void BuildMenus();
+    void Play(const std::function<void()>& move);
+    void Announce(qsizetype firstNewLine);
     void FocusFirstEnabledButton();
     void FitFrameOnceDecorated();
 
@@ -62,6 +69,10 @@ private:
     WrittenLines* lines_ = nullptr;
     std::array<CardWidget*, kSlotCount> Card1{};
     CardWidget* Image1 = nullptr;
+    HandGroup* playerHand_ = nullptr;
+    HandGroup* dealerHand_ = nullptr;
+    Announcement* announcement_ = nullptr;
+    std::vector<int> turnedUp_; // slots shown by the move being played
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

@@ -1,17 +1,35 @@
 #include "table_accessibility.h"
 
+#include "announcement.h"
 #include "card_widget.h"
+#include "hand_group.h"
 #include "written_lines.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QList>
+#include <algorithm>
 
 namespace krandel {
 
 namespace {
 
+QList<HandGroup*> HandGroups(const QWidget* table) {
+    return table->findChildren<HandGroup*>(Qt::FindDirectChildrenOnly);
+}
+
+HandGroup* GroupOf(const QWidget* card) {
+    for (HandGroup* group : HandGroups(card->parentWidget())) {
+        if (std::ranges::find(group->Cards(), card) != group->Cards().end()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
 // A card is disabled only so that it takes no clicks; a picture that cannot be used is not
-// "unavailable", so it is not announced as dimmed.
+// "unavailable", so it is not announced as dimmed. It sits in its hand's group, not loose on the
+// table.
 class AccessibleCard : public QAccessibleWidget {
 public:
     explicit AccessibleCard(CardWidget* card) : QAccessibleWidget(card, QAccessible::Graphic) {}
@@ -21,19 +39,52 @@ public:
         state.disabled = false;
         return state;
     }
+
+    QAccessibleInterface* parent() const override {
+        if (HandGroup* group = GroupOf(widget())) {
+            return QAccessible::queryAccessibleInterface(group);
+        }
+        return QAccessibleWidget::parent();
+    }
 };
 
-// Hidden slots stay out of the table's children altogether, so no reader can walk onto a card
-// that is not dealt yet.
-class AccessibleTable : public QAccessibleWidget {
+// Hidden slots stay out of the group altogether, so no reader can walk onto a card that is not
+// dealt yet.
+class AccessibleHandGroup : public QAccessibleObject {
 public:
-    explicit AccessibleTable(WrittenLines* table) : QAccessibleWidget(table, QAccessible::Pane) {}
+    explicit AccessibleHandGroup(HandGroup* group) : QAccessibleObject(group) {}
 
-    int childCount() const override { return static_cast<int>(ShownChildren().size()); }
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::State state() const override { return {}; }
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+        case QAccessible::Name:
+            return Group()->Name();
+        case QAccessible::Description:
+            return Group()->Description();
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override {
+        QRect area;
+        for (QWidget* card : Group()->ShownCards()) {
+            area |= QRect(card->mapToGlobal(QPoint(0, 0)), card->size());
+        }
+        return area;
+    }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(Group()->parent());
+    }
+
+    int childCount() const override { return static_cast<int>(Group()->ShownCards().size()); }
 
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> shown = ShownChildren();
-        if (index < 0 || index >= shown.size()) {
+        const std::vector<QWidget*> shown = Group()->ShownCards();
+        if (index < 0 || index >= static_cast<int>(shown.size())) {
             return nullptr;
         }
         return QAccessible::queryAccessibleInterface(shown[index]);
@@ -43,24 +94,61 @@ public:
         if (child == nullptr) {
             return -1;
         }
-        return static_cast<int>(ShownChildren().indexOf(qobject_cast<QWidget*>(child->object())));
+        const std::vector<QWidget*> shown = Group()->ShownCards();
+        const auto found = std::ranges::find(shown, child->object());
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
     }
 
 private:
-    QList<QWidget*> ShownChildren() const {
-        QList<QWidget*> shown;
+    HandGroup* Group() const { return static_cast<HandGroup*>(object()); }
+};
+
+// The table offers the two hands as groups, then whatever else on it is shown: the buttons.
+class AccessibleTable : public QAccessibleWidget {
+public:
+    explicit AccessibleTable(WrittenLines* table) : QAccessibleWidget(table, QAccessible::Pane) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QObject*> children = Children();
+        if (index < 0 || index >= children.size()) {
+            return nullptr;
+        }
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) {
+            return -1;
+        }
+        return static_cast<int>(Children().indexOf(child->object()));
+    }
+
+private:
+    QList<QObject*> Children() const {
+        QList<QObject*> children;
+        for (HandGroup* group : HandGroups(widget())) {
+            children.append(group);
+        }
         for (QWidget* control : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isHidden()) {
-                shown.append(control);
+            if (!control->isHidden() && GroupOf(control) == nullptr) {
+                children.append(control);
             }
         }
-        return shown;
+        return children;
     }
 };
 
 QAccessibleInterface* TableInterface(const QString&, QObject* object) {
     if (auto* card = qobject_cast<CardWidget*>(object)) {
         return new AccessibleCard(card);
+    }
+    if (auto* announcement = qobject_cast<Announcement*>(object)) {
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    }
+    if (auto* group = qobject_cast<HandGroup*>(object)) {
+        return new AccessibleHandGroup(group);
     }
     if (auto* table = qobject_cast<WrittenLines*>(object)) {
         return new AccessibleTable(table);

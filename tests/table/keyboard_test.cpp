@@ -2,6 +2,8 @@
 #include "table_fixture.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -93,4 +95,58 @@ TEST_F(TableKeyboard, AltOpensTheMenusAndTheirLettersPickTheItems) {
     Press(Qt::Key_Down);
     EXPECT_EQ(OpenMenu(), "&File");
     Press(Qt::Key_Escape);
+}
+
+TEST_F(TableKeyboard, EnterAndReturnPressTheFocusedButtonWhichNeverBecomesTheDefault) {
+    auto table = Table({{2, 1}, {3, 1}, {2, 2}, {3, 2}, {2, 3}, {4, 1}});
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    auto hidden = [&](const char* slot) { return table->findChild<QWidget*>(slot)->isHidden(); };
+
+    Press(Qt::Key_Return); // Hit Me
+    EXPECT_FALSE(hidden("Card1_2"));
+    Press(Qt::Key_Enter, Qt::KeypadModifier); // Hit Me again
+    EXPECT_FALSE(hidden("Card1_3"));
+    // Held down, the key repeats; the button is pressed once, as with Space.
+    QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), Qt::Key_Return,
+                        QString(), Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+    QTest::sendKeyEvent(QTest::KeyAction::Release, QApplication::focusWidget(), Qt::Key_Return,
+                        QString(), Qt::NoModifier);
+    EXPECT_FALSE(hidden("Card1_4"));
+    EXPECT_TRUE(hidden("Card1_5"));
+
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        EXPECT_FALSE(Button(*table, name)->isDefault()) << name;
+        EXPECT_FALSE(Button(*table, name)->autoDefault()) << name;
+    }
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "Command2");
+    Press(Qt::Key_Return); // Stay
+    EXPECT_FALSE(Button(*table, "Command2")->isEnabled());
+    ASSERT_EQ(FocusedName(), "Command3");
+    QSignalSpy newGame(table.get(), &krandel::frmMain::NewGameRequested);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(newGame.count(), 1);
+}
+
+// The ring a fresh window shows on its first button is the one Tab gives it.
+TEST_F(TableKeyboard, TheFocusRingShowsFromTheFirstMoment) {
+    auto table = Table();
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    QPushButton* hitMe = Button(*table, "Command1");
+    ASSERT_TRUE(hitMe->hasFocus());
+    const QImage atFirst = hitMe->grab().toImage();
+
+    Press(Qt::Key_Tab);
+    ASSERT_FALSE(hitMe->hasFocus());
+    const QImage unfocused = hitMe->grab().toImage();
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(hitMe->hasFocus());
+    const QImage tabbedTo = hitMe->grab().toImage();
+
+    EXPECT_NE(atFirst, unfocused) << "no focus ring on the fresh window";
+    EXPECT_EQ(atFirst, tabbedTo);
 }

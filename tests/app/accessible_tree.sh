@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Reads Krandel's table through AT-SPI, as any screen reader would, over a hand played by
+# keyboard: the two hands are named groups, only the cards on the table are in them, and the
+# player's group says the total. Run inside dbus-run-session.
+program=$1
+cards=$2
+source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/a11y_session.sh"
+enable_accessibility
+
+step "starting Krandel"
+(cd "$cards" && exec "$program") >"$session_dir/krandel.log" 2>&1 &
+session_pids+=($!)
+wait_for 15 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
+    fail "no Krandel window"
+
+step "the deal: two cards each, the dealer's second face down"
+wait_for 15 table_shows '(.player | length) == 2 and (.dealer | length) == 2
+    and .dealer[1] == "Face-down card"' || fail "the dealt table reads wrong"
+if ! jq -e '.buttons.Stay' "$session_dir/table.json" >/dev/null; then
+    echo "a two-card 21: nothing more to play"
+    echo "1 passed, 0 failed"
+    exit 0
+fi
+
+step "Space: Hit Me"
+xdo key space
+wait_for 15 table_shows '(.player | length) == 3' || fail "the hit card is not in the player's hand"
+
+if jq -e '.buttons.Stay' "$session_dir/table.json" >/dev/null; then
+    step "Tab, Space: Stay"
+    xdo key Tab space
+fi
+step "the hand over: the hole card turned, the cover gone"
+wait_for 15 table_shows '(.buttons.Stay | not) and (.dealer | length) >= 2
+    and (.dealer | index("Face-down card") | not) and (.lines | length) >= 1' ||
+    fail "the finished table reads wrong"
+echo "1 passed, 0 failed"
