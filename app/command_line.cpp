@@ -18,6 +18,23 @@ QString Usage(const QCommandLineParser& parser) {
     return tr("Usage: krandel [options]") + QLatin1Char('\n') + parser.helpText().section('\n', 1);
 }
 
+// Qt's own options, which the application takes in once it starts: accepted here and left to it,
+// out of the help, which speaks of the game's own.
+void AcceptQtOptions(QCommandLineParser& parser) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry"}) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option{QString::fromLatin1(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 } // namespace
 
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
@@ -30,6 +47,9 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
                                      tr("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    // Qt's options are written with one dash ("-platform xcb").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AcceptQtOptions(parser);
 
     if (!parser.parse(arguments)) {
         return CommandLineAnswer{QStringLiteral("krandel: ") + parser.errorText() +

@@ -32,7 +32,7 @@ public:
 private:
     const std::optional<QByteArray>& FileText() const;
 
-    QByteArray fileName_;                            // in the file system's own bytes
+    QByteArray fileName_; // in the file system's own bytes
     // The file as it was when the first value was asked for: the table reads its placement in
     // one go at start-up, and from then on every value it asks for is one it saved.
     mutable std::optional<std::optional<QByteArray>> fileText_;

@@ -1,23 +1,46 @@
 #include "statistics_store.h"
 
 #include "settings_store.h"
+#include "store_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
-#include <QLockFile>
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace krandel {
 
 namespace {
 
 const QByteArray kSection = QByteArrayLiteral("Statistics");
-// Long enough for another copy to write its hand, short enough not to stall the table for long.
-constexpr int kLockWaitMs = 2000;
+
+// Held while it lives: a lock on the folder of the settings file, named in the file system's own
+// bytes like the file. It leaves nothing behind in the folder, and the system lets go of it when
+// its holder dies, so a copy that crashed never blocks another.
+class StatisticsLock {
+public:
+    explicit StatisticsLock(const QByteArray& fileName) {
+        const QByteArray folder = fileName.left(fileName.lastIndexOf('/'));
+        MakeFolders(folder);
+        descriptor_ = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor_ >= 0) {
+            flock(descriptor_, LOCK_EX);
+        }
+    }
+    ~StatisticsLock() {
+        if (descriptor_ >= 0) {
+            close(descriptor_);
+        }
+    }
+    StatisticsLock(const StatisticsLock&) = delete;
+    StatisticsLock& operator=(const StatisticsLock&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
 
 struct Key {
     const char* name;
@@ -91,10 +114,7 @@ void StatisticsStore::ResetAllTime() {
 // keep the hand from being counted here.
 template <typename Change>
 void StatisticsStore::ChangeAllTime(Change change) {
-    const QString fileName = QFile::decodeName(SettingsStore(kSection).FileName());
-    QDir().mkpath(QFileInfo(fileName).path());
-    QLockFile lock(fileName + QStringLiteral(".lock"));
-    lock.tryLock(kLockWaitMs);
+    const StatisticsLock lock(SettingsStore(kSection).FileName());
     // Made after the lock, so that it is gone, last flush and all, before the lock is let go.
     SettingsStore store(kSection);
     allTime_ = Read(store, allTime_);

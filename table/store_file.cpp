@@ -57,18 +57,6 @@ std::optional<QByteArray> FileBehindLinks(QByteArray path) {
     return std::nullopt;
 }
 
-bool MakeFolders(const QByteArray& folder) {
-    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
-        const QByteArray part = slash < 0 ? folder : folder.left(slash);
-        if (mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
-            return false;
-        }
-        if (slash < 0) {
-            return true;
-        }
-    }
-}
-
 bool WriteAll(int descriptor, const QByteArray& text) {
     const char* next = text.constData();
     qsizetype left = text.size();
@@ -155,6 +143,18 @@ void ReplaceStoreFile(const QByteArray& fileName, const QByteArray& text) {
     const Descriptor folderHandle(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderHandle.Get() >= 0) {
         fsync(folderHandle.Get());
+    }
+}
+
+bool MakeFolders(const QByteArray& folder) {
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? folder : folder.left(slash);
+        if (mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
+            return false;
+        }
+        if (slash < 0) {
+            return true;
+        }
     }
 }
 

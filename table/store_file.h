@@ -16,4 +16,7 @@ std::optional<QByteArray> ReadStoreFile(const QByteArray& fileName);
 // A link is followed to its file and stays a link.
 void ReplaceStoreFile(const QByteArray& fileName, const QByteArray& text);
 
+// Makes the folder and every missing folder above it; false when one of them cannot be made.
+bool MakeFolders(const QByteArray& folder);
+
 } // namespace krandel

@@ -13,6 +13,15 @@ TEST(CommandLine, NoArgumentsStartTheGame) {
     EXPECT_FALSE(Answer({}).has_value());
 }
 
+// The toolkit's own options are the toolkit's to take in: the game starts with them.
+TEST(CommandLine, QtsOwnOptionsStartTheGame) {
+    for (const QStringList& arguments :
+         {QStringList{"-platform", "xcb"}, QStringList{"-style", "Fusion", "-reverse"},
+          QStringList{"-display", ":1"}, QStringList{"--platform=offscreen"}}) {
+        EXPECT_FALSE(Answer(arguments).has_value()) << arguments.join(' ').toStdString();
+    }
+}
+
 TEST(CommandLine, HelpPrintsTheUsageAndTheOptions) {
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const auto answer = Answer({option});

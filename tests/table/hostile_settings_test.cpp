@@ -309,19 +309,23 @@ const HostileSettings kCases[] = {
          WriteValues(at, kByteOrderMark + OurValues("3000", "1500", "9000", "4500"));
      },
      QRect(200, 100, 600, 300),
-     [](const QByteArray&, const QRect& saved) { return kByteOrderMark + OurSection(saved); }},
+     [](const QByteArray&, const QRect& saved) {
+         return kByteOrderMark + OurSection(saved) + "\n" + kOurStatistics;
+     }},
     {"Windows line ends and half our section",
      [](const Folder& at) {
          WriteValues(at, "[Zeta]\r\na=1\r\n\r\n[Settings]\r\nMainLeft=3000\r\nMainTop=1500\r\n");
      },
      QRect(200, 100, 568, 265),
      [](const QByteArray&, const QRect& saved) {
-         return "[Zeta]\r\na=1\r\n\r\n" + OurSection(saved).replace("\n", "\r\n");
+         return "[Zeta]\r\na=1\r\n\r\n" +
+                QByteArray(OurSection(saved) + "\n" + kOurStatistics).replace("\n", "\r\n");
      }},
     {"Windows line ends, a byte-order mark and no section of ours",
      [](const Folder& at) { WriteValues(at, kByteOrderMark + "[Zeta]\r\na=1"); }, kDefaultFrame,
      [](const QByteArray& before, const QRect& saved) {
-         return before + "\r\n\r\n" + OurSection(saved).replace("\n", "\r\n");
+         return before + "\r\n\r\n" +
+                QByteArray(kOurStatistics + "\n" + OurSection(saved)).replace("\n", "\r\n");
      }},
     {"a title bar above the screen",
      [](const Folder& at) { WriteValues(at, OurValues("1500", "-3000", "8520", "3975")); },

@@ -49,7 +49,8 @@ TEST_F(StatisticsStore, EachHandIsWrittenAtOnceBesideThePlacement) {
         statistics.CountAbandoned();
         // Written before the store goes: a program that dies now has lost nothing.
         const QByteArray text = FileText();
-        EXPECT_TRUE(text.startsWith(others + "\n[Statistics]")) << text.toStdString();
+        // Added in the file's own line ends.
+        EXPECT_TRUE(text.startsWith(others + "\r\n[Statistics]\r\n")) << text.toStdString();
         for (const char* line :
              {"HandsPlayed=2", "HandsWon=1", "HandsLost=1", "HandsDrawn=0", "TwoCardTwentyOnes=1",
               "Busts=1", "HandsAbandoned=1", "CurrentStreak=-1", "LongestWinningStreak=1",
