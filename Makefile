@@ -1,9 +1,10 @@
 # A thin layer over CMake: `make` builds, `make test` builds and runs every test, `make run`
 # plays, `make install PREFIX=...` installs, `make package` builds the Debian package, `make bench`
-# measures. Each first installs whatever Debian package it still lacks: `make run` only what the
-# game needs, the others what the tests need as well. `make test` also builds everything again
-# into build-sanitize/ with AddressSanitizer, LeakSanitizer and UBSan and runs every test there,
-# then cross-builds the core for Windows into build-windows/ and runs its tests under Wine.
+# measures, `make translations` brings the translations up to date with the code. Each first
+# installs whatever Debian package it still lacks: `make run` only what the game needs, the others
+# what the tests need as well. `make test` also builds everything again into build-sanitize/ with
+# AddressSanitizer, LeakSanitizer and UBSan and runs every test there, then cross-builds the core
+# for Windows into build-windows/ and runs its tests under Wine.
 
 BUILD_DIR          ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
@@ -17,6 +18,7 @@ PREFIX             ?= /usr/local
 GAME_PACKAGES := \
 	cmake make g++ pkg-config \
 	qt6-base-dev qt6-svg-dev libxcb1-dev \
+	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
 	kdegames-card-data-kf5
 
 # What the tests, the Windows cross build, packaging and the benchmarks need on top.
@@ -30,7 +32,7 @@ TEST_PACKAGES := \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
 .PHONY: all deps deps-game configure configure-game build test sanitize-build test-sanitize \
-	windows-build test-windows run install package bench clean
+	windows-build test-windows run install package bench translations clean
 
 all: build
 
@@ -95,6 +97,11 @@ windows-build: deps $(WINDOWS_BUILD_DIR)/CMakeCache.txt
 
 test-windows: windows-build
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Brings the .ts files in translations/ up to date with the texts in the code; new texts come in
+# unfinished, to be translated.
+translations: configure-game
+	cmake --build $(BUILD_DIR) --target update_translations
 
 # Only the program and its card pictures. The game loads them from the folder it runs in.
 run: configure-game

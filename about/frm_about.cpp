@@ -19,14 +19,17 @@ namespace krandel {
 
 namespace {
 
-const char* const kDescription =
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "krandel::frmAbout",
     "This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does "
     "have two house rules, however. If you draw 21 with the first two cards, you automatically "
     "win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the "
-    "dealer still has a chance for a tie game (i.e., can still draw cards).";
+    "dealer still has a chance for a tie game (i.e., can still draw cards).");
 
-const char* const kDisclaimer = "Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art "
-                                "from KDE are free software under the GNU GPL, version 2 or later.";
+const char* const kDisclaimer =
+    QT_TRANSLATE_NOOP("krandel::frmAbout",
+                      "Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art from KDE are "
+                      "free software under the GNU GPL, version 2 or later.");
 
 // A horizontal line drawn from one end to the other, both included, thickness in pixels.
 QRect LineRect(int fromLeft, int toRight, int top, int thickness) {
@@ -40,8 +43,8 @@ void Paint(QWidget* widget, QPalette::ColorRole role, QColor colour) {
     widget->setPalette(palette);
 }
 
-QLabel* TextLabel(QWidget* parent, const char* name, const char* text, QRect place) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     label->setWordWrap(true);
@@ -92,8 +95,8 @@ void GrowToFitText(QLabel* label) {
     label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* text, QRect place) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     return button;
@@ -108,7 +111,7 @@ frmAbout::frmAbout(SysInfoEnvironment environment, UnavailableNotice notice)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       environment_(std::move(environment)), notice_(std::move(notice)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About Krandel"));
+    setWindowTitle(tr("About Krandel"));
     setFixedSize(TwipsToPixels(5865), TwipsToPixels(3630));
     // The box was laid out around 8-point text; the children take the size from here.
     QFont small = font();
@@ -130,14 +133,17 @@ frmAbout::frmAbout(SysInfoEnvironment environment, UnavailableNotice notice)
 void frmAbout::PlaceControls() {
     picIcon = IconBox(this);
     lblDescription =
-        TextLabel(this, "lblDescription", kDescription, TwipsRect(1080, 960, 4095, 1170));
+        TextLabel(this, "lblDescription", tr(kDescription), TwipsRect(1080, 960, 4095, 1170));
     GrowToFitText(lblDescription);
     // The darker stroke above the lighter, one pixel apart: the separator looks cut into the box.
     Line1[1] = LineStroke(this, "Line1_1", LineRect(225, 5657, 2430, 1));
     Line1[0] = LineStroke(this, "Line1_0", LineRect(240, 5657, 2445, 2));
-    cmdOK = Button(this, "cmdOK", "OK", TwipsRect(4245, 2625, 1467, 345));
-    cmdSysInfo = Button(this, "cmdSysInfo", "&System Info...", TwipsRect(4260, 3075, 1452, 345));
-    lblDisclaimer = TextLabel(this, "lblDisclaimer", kDisclaimer, TwipsRect(255, 2625, 3870, 825));
+    cmdOK = Button(this, "cmdOK", tr("OK"), TwipsRect(4245, 2625, 1467, 345));
+    //: Starts the system's information tool; the button is narrow
+    cmdSysInfo =
+        Button(this, "cmdSysInfo", tr("&System Info..."), TwipsRect(4260, 3075, 1452, 345));
+    lblDisclaimer =
+        TextLabel(this, "lblDisclaimer", tr(kDisclaimer), TwipsRect(255, 2625, 3870, 825));
     PaintForTheWindow();
 }
 

@@ -3,11 +3,13 @@
 #include "exit_signals.h"
 #include "game_state.h"
 #include "lifecycle.h"
+#include "player_language.h"
 #include "program_icon.h"
 #include "random_source.h"
 #include "settings_store.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <string>
 
@@ -35,6 +37,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(krandel::ProgramIcon());
     // Wayland matches the window to the desktop entry, and so to the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRANDEL_APP_ID));
+    // The system's locale answers from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order.
+    const krandel::Translation translation(
+        krandel::PlayerLanguage(QLocale::system().uiLanguages(), krandel::ShippedLanguages()));
 
     krandel::GameState state;
     krandel::ClockSeededRandom random;

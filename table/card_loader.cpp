@@ -2,6 +2,7 @@
 
 #include "windows_bitmap.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,9 +26,12 @@ CardPictureFailure& CurrentFailureReport() {
 }
 
 QString FailureMessage(const QString& name, const QString& reason) {
-    return QStringLiteral("Krandel cannot load the card picture \"%1\" from the folder \"%2\" "
-                          "(%3).\n\nKrandel loads its card pictures from the folder it is started "
-                          "from and cannot play without them. It will now close.")
+    //: %1 is the picture's file name, %2 the folder, %3 why it could not be read
+    return QCoreApplication::translate("CardPictures",
+                                       "Krandel cannot load the card picture \"%1\" from the "
+                                       "folder \"%2\" (%3).\n\nKrandel loads its card pictures "
+                                       "from the folder it is started from and cannot play "
+                                       "without them. It will now close.")
         .arg(name, QDir::toNativeSeparators(QDir::currentPath()), reason);
 }
 
@@ -35,7 +39,7 @@ QImage ReadPicture(const QString& fileName, QString& whyNot) {
     // Opening a named pipe would wait for a writer that may never come.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile()) {
-        whyNot = QStringLiteral("it is not a file");
+        whyNot = QCoreApplication::translate("CardPictures", "it is not a file");
         return {};
     }
     QFile file(fileName);

@@ -9,14 +9,6 @@ namespace {
 constexpr std::array<std::string_view, 13> kRankWords = {"A", "2", "3",  "4", "5", "6", "7",
                                                          "8", "9", "10", "J", "Q", "K"};
 constexpr std::array<std::string_view, 4> kSuitWords = {"spades", "diamonds", "clubs", "hearts"};
-constexpr std::array<std::string_view, 13> kSpokenRanks = {
-    "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
-
-bool IsCard(int rank, int suit) {
-    return rank >= 1 && rank <= static_cast<int>(kRankWords.size()) && suit >= 1 &&
-           suit <= static_cast<int>(kSuitWords.size());
-}
-
 // The rank's digits followed by the suit's digit: the Ace of spades is "11", the King of hearts
 // "134". Compared as text, so any pair of numbers gives some key.
 std::string CardKey(int rank, int suit) {
@@ -36,13 +28,6 @@ std::string FacePictureName(int rank, int suit) {
         }
     }
     return {};
-}
-
-std::string SpokenCardName(int rank, int suit) {
-    if (!IsCard(rank, suit)) {
-        return {};
-    }
-    return std::string(kSpokenRanks[rank - 1]) + " of " + std::string(kSuitWords[suit - 1]);
 }
 
 } // namespace krandel

@@ -11,8 +11,4 @@ inline constexpr std::string_view kCardBackPictureName = "cardback.bmp";
 // that name no card give an empty name.
 std::string FacePictureName(int rank, int suit);
 
-// The card in words, as a screen reader says it: "Ace of spades", "10 of hearts". A rank and suit
-// that name no card give an empty name.
-std::string SpokenCardName(int rank, int suit);
-
 } // namespace krandel

@@ -9,8 +9,10 @@
 #include "hand_group.h"
 #include "placement.h"
 #include "program_icon.h"
+#include "spoken_card_name.h"
 #include "spoken_news.h"
 #include "table_accessibility.h"
+#include "translated_line.h"
 #include "turns.h"
 #include "twips.h"
 #include "written_lines.h"
@@ -68,7 +70,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
 void frmMain::BuildTable() {
     lines_ = new WrittenLines(this);
     lines_->setObjectName(QStringLiteral("Table"));
-    lines_->setAccessibleName(QStringLiteral("Card table"));
+    lines_->setAccessibleName(tr("Card table"));
     setCentralWidget(lines_);
 
     // Siblings stack in the order they are made: each card above the one to its left, the cover
@@ -93,9 +95,12 @@ void frmMain::BuildTable() {
         dealerHand_->AddCard(Card1[slot]);
     }
 
-    Command1 = MakeButton(QStringLiteral("Hit Me"), "Command1", 120, lines_);
-    Command2 = MakeButton(QStringLiteral("Stay"), "Command2", 1080, lines_);
-    Command3 = MakeButton(QStringLiteral("New Game"), "Command3", 2040, lines_);
+    //: A narrow button: no wider than "New Game"
+    Command1 = MakeButton(tr("Hit Me"), "Command1", 120, lines_);
+    //: A narrow button: no wider than "New Game"
+    Command2 = MakeButton(tr("Stay"), "Command2", 1080, lines_);
+    //: A narrow button: deals a fresh hand; no wider than "New Game"
+    Command3 = MakeButton(tr("New Game"), "Command3", 2040, lines_);
     FitCaptionFont({Command1, Command2, Command3});
     connect(Command1, &QPushButton::clicked, this, [this] {
         Play([this] { Hit(state_, *this); });
@@ -111,26 +116,26 @@ void frmMain::BuildTable() {
 }
 
 void frmMain::BuildMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QAction* mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
+    QAction* mnuFileNew = mnuFile->addAction(tr("&New"));
     mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuFileNew, &QAction::triggered, this, &frmMain::NewGameRequested);
     QAction* mnuFileStatistics = mnuFile->addAction(tr("&Statistics..."));
     mnuFileStatistics->setObjectName(QStringLiteral("mnuFileStatistics"));
     connect(mnuFileStatistics, &QAction::triggered, this, &frmMain::StatisticsRequested);
-    QAction* mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    QAction* mnuFileExit = mnuFile->addAction(tr("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::ExitRequested);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* mnuHelpRules = mnuHelp->addAction(tr("How to &Play"));
     mnuHelpRules->setObjectName(QStringLiteral("mnuHelpRules"));
     mnuHelpRules->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuHelpRules, &QAction::triggered, this, &frmMain::RulesRequested);
-    QAction* mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "));
+    QAction* mnuHelpAbout = mnuHelp->addAction(tr("&About "));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::AboutRequested);
 }
@@ -204,7 +209,7 @@ void frmMain::SetSlotFace(int slot, int rank, int suit) {
     const std::string name = FacePictureName(rank, suit);
     if (!name.empty()) {
         Card1[slot]->SetPicture(LoadCardPicture(name));
-        Card1[slot]->setAccessibleName(QString::fromStdString(SpokenCardName(rank, suit)));
+        Card1[slot]->setAccessibleName(SpokenCardName(rank, suit));
     }
 }
 
@@ -214,11 +219,11 @@ void frmMain::SetCoverVisible(bool visible) {
 
 void frmMain::SetCoverBack() {
     Image1->SetPicture(LoadCardPicture(kCardBackPictureName));
-    Image1->setAccessibleName(QStringLiteral("Face-down card"));
+    Image1->setAccessibleName(tr("Face-down card"));
 }
 
 void frmMain::WriteLine(const std::vector<LineItem>& items) {
-    lines_->AddLine(QString::fromStdString(FormatLine(items)));
+    lines_->AddLine(TranslatedLine(items));
 }
 
 void frmMain::DisablePlayButtons() {

@@ -1,6 +1,7 @@
 #include "windows_bitmap.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -24,22 +25,27 @@ constexpr QRgb kOpaque = 0xff000000;
 enum Compression : quint32 { kPlain = 0, kRuns8 = 1, kRuns4 = 2, kMasks = 3 };
 
 QString NotABitmap() {
-    return QStringLiteral("it is not a Windows bitmap");
+    return QCoreApplication::translate("CardPictures", "it is not a Windows bitmap");
 }
 QString UnknownForm() {
-    return QStringLiteral("it is a kind of bitmap Krandel does not show");
+    return QCoreApplication::translate("CardPictures",
+                                       "it is a kind of bitmap Krandel does not show");
 }
 QString NoCardSize() {
-    return QStringLiteral("its header gives a size no card picture can have");
+    return QCoreApplication::translate("CardPictures",
+                                       "its header gives a size no card picture can have");
 }
 QString EndsEarly() {
-    return QStringLiteral("the file ends before its last row of pixels");
+    return QCoreApplication::translate("CardPictures",
+                                       "the file ends before its last row of pixels");
 }
 QString RowsNotFilled() {
-    return QStringLiteral("its packed rows do not fill the picture exactly");
+    return QCoreApplication::translate("CardPictures",
+                                       "its packed rows do not fill the picture exactly");
 }
 QString MissingColour() {
-    return QStringLiteral("a pixel names a colour its palette does not hold");
+    return QCoreApplication::translate("CardPictures",
+                                       "a pixel names a colour its palette does not hold");
 }
 
 quint32 U32(const QByteArray& bytes, qint64 at) {
@@ -193,7 +199,8 @@ bool ReadForm(QFile& file, Form& form, qint64& pixelsAt, QString& whyNot) {
         }
     }
     if (pixelsAt < file.pos() || pixelsAt > file.size()) {
-        whyNot = QStringLiteral("its header places its pixels outside the file");
+        whyNot = QCoreApplication::translate("CardPictures",
+                                             "its header places its pixels outside the file");
         return false;
     }
     return true;
@@ -369,7 +376,7 @@ QImage ReadWindowsBitmap(QFile& file, QString& whyNot) {
     }
     QImage image(static_cast<int>(form.width), static_cast<int>(form.height), QImage::Format_RGB32);
     if (image.isNull()) {
-        whyNot = QStringLiteral("there is not enough memory for it");
+        whyNot = QCoreApplication::translate("CardPictures", "there is not enough memory for it");
         return {};
     }
     const bool decoded =

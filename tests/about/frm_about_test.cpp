@@ -2,6 +2,7 @@
 #include "fake_system.h"
 #include "frm_about.h"
 #include "memory_registry.h"
+#include "player_language.h"
 #include "text_contrast.h"
 
 #include <QAccessible>
@@ -99,17 +100,27 @@ TEST_F(AboutBox, PlacesEveryControl) {
     EXPECT_LT(description.bottom(), 162);
 }
 
-TEST_F(AboutBox, TextsAreNotCut) {
-    Open();
-    for (const char* name : {"lblDescription", "lblDisclaimer"}) {
-        const QLabel* label = Child<QLabel>(name);
-        ASSERT_NE(label, nullptr);
-        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
-    }
-    for (const char* name : {"cmdOK", "cmdSysInfo"}) {
-        const QPushButton* button = Child<QPushButton>(name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+TEST_F(AboutBox, TextsAreNotCutInAnyLanguage) {
+    const QStringList shipped = krandel::ShippedLanguages();
+    ASSERT_FALSE(shipped.isEmpty()) << "no translation is built in";
+    for (const QString& language : QStringList{QStringLiteral("en")} + shipped) {
+        SCOPED_TRACE(language.toStdString());
+        const krandel::Translation translation(language);
+        Open();
+        for (const char* name : {"lblDescription", "lblDisclaimer"}) {
+            const QLabel* label = Child<QLabel>(name);
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+        }
+        EXPECT_LT(Child<QWidget>("lblDescription")->geometry().bottom(), 162)
+            << "the description reaches the separator";
+        EXPECT_LE(Child<QWidget>("lblDisclaimer")->geometry().bottom(), box->height());
+        for (const char* name : {"cmdOK", "cmdSysInfo"}) {
+            const QPushButton* button = Child<QPushButton>(name);
+            ASSERT_NE(button, nullptr);
+            EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+        }
+        delete box.data();
     }
 }
 

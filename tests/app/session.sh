@@ -59,3 +59,7 @@ export XDG_RUNTIME_DIR="$session_dir/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY DBUS_SESSION_BUS_ADDRESS
+# The program speaks the system's language; the tests drive it by its English access keys unless
+# they name a language themselves.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8

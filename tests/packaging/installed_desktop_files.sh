@@ -5,6 +5,7 @@ set -u
 build=$1
 app_id=$2
 icon_drawing=$3
+languages=$4
 source "$(dirname "$0")/install_copy.sh"
 
 fail() {
@@ -29,6 +30,17 @@ for line in "Exec=$prefix/games/krandel" "Icon=$app_id" "Categories=Game;CardGam
 done
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
+
+# Each language the program speaks names and describes it in the menus and software centres too.
+for language in ${languages//;/ }; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry lacks $key[$language]"
+    done
+    for element in name summary p li; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            fail "the metainfo has no <$element> in $language"
+    done
+done
 
 icons="$prefix/share/icons/hicolor"
 cmp -s "$icon_drawing" "$icons/scalable/apps/$app_id.svg" || fail "no scalable icon"

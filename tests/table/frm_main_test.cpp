@@ -1,5 +1,6 @@
 #include "card_widget.h"
 #include "find_button.h"
+#include "player_language.h"
 #include "table_fixture.h"
 #include "written_lines.h"
 
@@ -37,6 +38,13 @@ T* Find(const QWidget& table, const char* name) {
 
 QPushButton* Command(const QWidget& table, int number) {
     return Button(table, ("Command" + std::to_string(number)).c_str());
+}
+
+// English, the language the texts are written in, and every language Krandel is translated into.
+QStringList EveryLanguage() {
+    const QStringList shipped = krandel::ShippedLanguages();
+    EXPECT_FALSE(shipped.isEmpty()) << "no translation is built in";
+    return QStringList{QStringLiteral("en")} + shipped;
 }
 
 } // namespace
@@ -146,28 +154,43 @@ TEST_F(TableWindow, CtrlNAsksForANewGameLikeTheButton) {
     EXPECT_EQ(newGame.count(), 2);
 }
 
-// Every kind of result, dealt so that its lines are written; the longest texts included.
+// Every kind of result, dealt so that its lines are written; the longest texts included. The
+// lines are given in English.
 struct Outcome {
     const char* name;
-    std::vector<Card> cards; // slots 0 to 9
+    std::vector<Card> cards; // slots 0, 1, 2, ...
     int hits;
+    bool stays;
     std::vector<std::string> lines;
 };
 
 const Outcome kOutcomes[] = {
-    {"two-card 21", {{1, 1}, {13, 1}}, 0, {"21! You Win!"}},
+    {"two-card 21", {{1, 1}, {13, 1}}, 0, false, {"21! You Win!"}},
     {"later 21 against the dealer's 21",
      {{5, 1}, {6, 1}, {10, 1}, {2, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {13, 2}, {1, 2}},
      1,
+     false,
      {"21!", "Sorry... it's a draw!"}},
     {"bust",
      {{10, 1}, {6, 1}, {13, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {7, 2}, {12, 2}, {9, 2}},
      1,
+     false,
      {"Dealer:  19 . Dealer Wins."}},
     {"later 21 and a dealer's total",
      {{5, 1}, {6, 1}, {10, 1}, {2, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {13, 2}, {8, 2}},
      1,
+     false,
      {"21!", "Dealer Total:  18 .", "You win!"}},
+    {"later 21 drawn level by the dealer's third card",
+     {{5, 1}, {6, 1}, {10, 1}, {2, 2}, {3, 2}, {5, 2}, {6, 2}, {8, 2}, {13, 2}, {4, 2}, {7, 2}},
+     1,
+     false,
+     {"21!", "Dealer Total:  21 .", "Draw."}},
+    {"standing below the dealer",
+     {{10, 1}, {8, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {13, 2}, {12, 2}},
+     0,
+     true,
+     {"Dealer Total:  20 .", "Dealer wins."}},
 };
 
 // The application's font and style for one test; both come back after.
@@ -218,63 +241,78 @@ QRect CaptionInk(QPushButton& button) {
     return ink;
 }
 
-TEST_P(TableLook, EveryCaptionFitsItsUnchangedButton) {
-    auto table = Table();
-    table->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
-    const char* const captions[] = {"Hit Me", "Stay", "New Game"};
-    for (int number = 1; number <= 3; ++number) {
-        QPushButton* button = Command(*table, number);
-        SCOPED_TRACE(captions[number - 1]);
-        EXPECT_EQ(button->geometry(), kPlaces[number - 1].pixels);
-        EXPECT_EQ(button->text(), captions[number - 1]);
-        EXPECT_LE(button->font().pointSizeF(), GetParam().points) << "a caption never grows";
-        EXPECT_GE(button->font().pointSizeF(), 6) << "nor shrinks out of sight";
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect inside =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QRect ink = CaptionInk(*button);
-        ASSERT_FALSE(ink.isEmpty());
-        // A cut caption is clipped at the frame's inner edge, so its ink reaches that edge.
-        EXPECT_TRUE(inside.adjusted(1, 0, -1, 0).contains(ink))
-            << "the caption's ink reaches from " << ink.left() << " to " << ink.right()
-            << " in a button whose frame "
-            << "leaves " << inside.left() << " to " << inside.right();
+TEST_P(TableLook, EveryCaptionFitsItsUnchangedButtonInEveryLanguage) {
+    for (const QString& language : EveryLanguage()) {
+        const krandel::Translation translation(language);
+        auto table = Table();
+        table->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        const char* const captions[] = {"Hit Me", "Stay", "New Game"};
+        for (int number = 1; number <= 3; ++number) {
+            QPushButton* button = Command(*table, number);
+            SCOPED_TRACE(language.toStdString() + ", " + button->text().toStdString());
+            EXPECT_EQ(button->geometry(), kPlaces[number - 1].pixels);
+            if (language == "en") {
+                EXPECT_EQ(button->text(), captions[number - 1]);
+            }
+            EXPECT_LE(button->font().pointSizeF(), GetParam().points) << "a caption never grows";
+            EXPECT_GE(button->font().pointSizeF(), 6) << "nor shrinks out of sight";
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect inside =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QRect ink = CaptionInk(*button);
+            ASSERT_FALSE(ink.isEmpty());
+            // A cut caption is clipped at the frame's inner edge, so its ink reaches that edge.
+            EXPECT_TRUE(inside.adjusted(1, 0, -1, 0).contains(ink))
+                << "the caption's ink reaches from " << ink.left() << " to " << ink.right()
+                << " in a button whose frame "
+                << "leaves " << inside.left() << " to " << inside.right();
+        }
     }
 }
 
-TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButton) {
+TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButtonInEveryLanguage) {
     // Right of the eighth card, left of the buttons, above the table's designed bottom.
     const QRect strip(QPoint(369, 45), QPoint(487, 218));
-    for (const Outcome& outcome : kOutcomes) {
-        SCOPED_TRACE(outcome.name);
-        auto table = Table(outcome.cards);
-        for (int hit = 0; hit < outcome.hits; ++hit) {
-            Command(*table, 1)->click();
-        }
-        const auto* lines = Find<krandel::WrittenLines>(*table, "Table");
-        std::vector<std::string> written;
-        for (const QString& line : lines->Lines()) {
-            written.push_back(line.toStdString());
-        }
-        ASSERT_EQ(written, outcome.lines);
-        EXPECT_FALSE(Command(*table, 1)->isEnabled());
-        EXPECT_FALSE(Command(*table, 2)->isEnabled());
-        EXPECT_TRUE(Command(*table, 3)->isEnabled());
-
-        for (int index = 0; index < lines->Lines().size(); ++index) {
-            const QRect text = lines->LineRect(index);
-            EXPECT_TRUE(strip.contains(text)) << "line " << index << " leaves the strip";
-            if (index > 0) {
-                EXPECT_GE(text.top(), lines->LineRect(index - 1).bottom())
-                    << "line " << index << " lies over the one before";
+    for (const QString& language : EveryLanguage()) {
+        const krandel::Translation translation(language);
+        for (const Outcome& outcome : kOutcomes) {
+            SCOPED_TRACE(language.toStdString() + ", " + outcome.name);
+            auto table = Table(outcome.cards);
+            for (int hit = 0; hit < outcome.hits; ++hit) {
+                Command(*table, 1)->click();
             }
-            for (const QWidget* control : lines->findChildren<QWidget*>()) {
-                if (!control->isHidden()) {
-                    EXPECT_FALSE(control->geometry().intersects(text))
-                        << "line " << index << " runs under "
-                        << control->objectName().toStdString();
+            if (outcome.stays) {
+                Command(*table, 2)->click();
+            }
+            const auto* lines = Find<krandel::WrittenLines>(*table, "Table");
+            std::vector<std::string> written;
+            for (const QString& line : lines->Lines()) {
+                written.push_back(line.toStdString());
+            }
+            if (language == "en") {
+                ASSERT_EQ(written, outcome.lines);
+            } else {
+                ASSERT_EQ(written.size(), outcome.lines.size());
+            }
+            EXPECT_FALSE(Command(*table, 1)->isEnabled());
+            EXPECT_FALSE(Command(*table, 2)->isEnabled());
+            EXPECT_TRUE(Command(*table, 3)->isEnabled());
+
+            for (int index = 0; index < lines->Lines().size(); ++index) {
+                const QRect text = lines->LineRect(index);
+                EXPECT_TRUE(strip.contains(text)) << "line " << index << " leaves the strip";
+                if (index > 0) {
+                    EXPECT_GE(text.top(), lines->LineRect(index - 1).bottom())
+                        << "line " << index << " lies over the one before";
+                }
+                for (const QWidget* control : lines->findChildren<QWidget*>()) {
+                    if (!control->isHidden()) {
+                        EXPECT_FALSE(control->geometry().intersects(text))
+                            << "line " << index << " runs under "
+                            << control->objectName().toStdString();
+                    }
                 }
             }
         }

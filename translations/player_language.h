@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+namespace krandel {
+
+// The languages Krandel is translated into, as built into the program: "de", "es", "fr".
+QStringList ShippedLanguages();
+
+// The first of the player's languages, most wanted first (as QLocale::uiLanguages() gives them,
+// "de-DE" or "fr"), that Krandel speaks: one of the shipped ones, or "en", the language it is
+// written in. A player who puts English before a shipped language gets English.
+QString PlayerLanguage(const QStringList& uiLanguages, const QStringList& shipped);
+
+// Krandel's own texts and Qt's (message box buttons, key names) in one language, for as long as
+// it lives. English installs nothing, so every text stays as it is written.
+class Translation {
+public:
+    explicit Translation(const QString& language);
+    Translation(const Translation&) = delete;
+    Translation& operator=(const Translation&) = delete;
+
+private:
+    QTranslator krandel_;
+    QTranslator qt_;
+};
+
+} // namespace krandel
