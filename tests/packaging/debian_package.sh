@@ -55,6 +55,7 @@ depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
 done
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends '$(field Recommends)'"
 
 dpkg-deb -x "$deb" "$out/root"
 grep -qx "Exec=/usr/games/krandel" "$out/root/usr/share/applications/$app_id.desktop" ||
