@@ -65,7 +65,7 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <name>ResultLine</name>
     <message>
         <source>21! You Win!</source>
-        <translation>21! Gewonnen!</translation>
+        <translation>21! Gewon­nen!</translation>
     </message>
     <message>
         <source>21!</source>
@@ -73,7 +73,7 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
     <message>
         <source>Sorry... it&apos;s a draw!</source>
-        <translation>Unentschieden!</translation>
+        <translation>Unent­schie­den!</translation>
     </message>
     <message>
         <source>Dealer: </source>
@@ -99,11 +99,11 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
     <message>
         <source>You win!</source>
-        <translation>Gewonnen!</translation>
+        <translation>Gewon­nen!</translation>
     </message>
     <message>
         <source>Draw.</source>
-        <translation>Unentschieden.</translation>
+        <translation>Unent­schie­den.</translation>
     </message>
 </context>
 <context>
