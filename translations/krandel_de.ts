@@ -60,6 +60,34 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>the file ends before its last row of pixels</source>
         <translation>die Datei endet vor ihrer letzten Pixelzeile</translation>
     </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>es ist kein Windows-Bitmap</translation>
+    </message>
+    <message>
+        <source>it is a kind of bitmap Krandel does not show</source>
+        <translation>es ist eine Art Bitmap, die Krandel nicht anzeigt</translation>
+    </message>
+    <message>
+        <source>its header gives a size no card picture can have</source>
+        <translation>sein Kopf nennt eine Größe, die kein Kartenbild haben kann</translation>
+    </message>
+    <message>
+        <source>its packed rows do not fill the picture exactly</source>
+        <translation>seine gepackten Zeilen füllen das Bild nicht genau</translation>
+    </message>
+    <message>
+        <source>a pixel names a colour its palette does not hold</source>
+        <translation>ein Pixel nennt eine Farbe, die seine Palette nicht enthält</translation>
+    </message>
+    <message>
+        <source>its header places its pixels outside the file</source>
+        <translation>sein Kopf legt seine Pixel außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>dafür ist nicht genug Speicher frei</translation>
+    </message>
 </context>
 <context>
     <name>ResultLine</name>
@@ -107,10 +135,60 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
 </context>
 <context>
+    <name>SpokenNews</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Your cards: %1.</source>
+        <translation>Ihre Karten: %1.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Sie haben %1 gezogen.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card: %1.</source>
+        <translation>Offene Karte der Bank: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1.</source>
+        <translation>Karten der Bank: %1.</translation>
+    </message>
+    <message>
+        <source>Your total: %1.</source>
+        <translation>Sie haben %1.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>krandel</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Aufruf: krandel [Optionen]</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>krandel: Unexpected argument &apos;%1&apos;.</source>
+        <translation>krandel: Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
@@ -181,6 +259,169 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>Face-down card</source>
         <translation>Verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Ihre Karten</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation>Karten der Bank</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Spielregeln</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmRules</name>
+    <message>
+        <source>&lt;h2&gt;How to play Krandel&lt;/h2&gt;&lt;p&gt;You play one hand at a time against the dealer. Whoever comes closer to 21 without going over wins. There are no bets, no splits and no doubling.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;So spielen Sie Krandel&lt;/h2&gt;&lt;p&gt;Sie spielen eine Runde nach der anderen gegen die Bank. Wer näher an 21 herankommt, ohne darüber zu gehen, gewinnt. Es gibt keine Einsätze, kein Teilen und kein Verdoppeln.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The deal&lt;/h3&gt;&lt;p&gt;Every game is dealt from a fresh deck. You get two cards face up. The dealer gets one card face up and one face down, the hole card.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Das Geben&lt;/h3&gt;&lt;p&gt;Jedes Spiel wird aus einem frisch gemischten Blatt gegeben. Sie erhalten zwei offene Karten, die Bank eine offene und eine verdeckte Karte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your turn&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Hit Me&lt;/b&gt; takes another card. &lt;b&gt;Stay&lt;/b&gt; keeps what you have and hands over to the dealer. When your cards reach 21 or more, your turn ends by itself.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ihr Zug&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Karte!&lt;/b&gt; nimmt eine weitere Karte. Mit &lt;b&gt;Ich bleibe&lt;/b&gt; behalten Sie, was Sie haben, und die Bank ist am Zug. Erreichen Ihre Karten 21 oder mehr, endet Ihr Zug von selbst.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the cards count&lt;/h3&gt;&lt;p&gt;Number cards count their number, Jack, Queen and King count 10. An ace counts 11, or 1 when 11 would take the hand over 21.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Was die Karten zählen&lt;/h3&gt;&lt;p&gt;Zahlenkarten zählen ihre Zahl, Bube, Dame und König zählen 10. Ein Ass zählt 11, oder 1, wenn die Hand mit 11 über 21 käme.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The dealer&apos;s turn&lt;/h3&gt;&lt;p&gt;The dealer turns the hole card over and draws while the dealer&apos;s total is under 15, and stands on 15 or more, also when an ace counts 11 in it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Der Zug der Bank&lt;/h3&gt;&lt;p&gt;Die Bank deckt ihre verdeckte Karte auf und zieht, solange ihre Summe unter 15 liegt. Ab 15 bleibt sie stehen, auch wenn darin ein Ass als 11 zählt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 with your first two cards wins at once, even when the dealer&apos;s first two cards make 21 too.&lt;/li&gt;&lt;li&gt;21 with more than two cards still lets the dealer play: the dealer can tie it.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Hausregeln&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 mit Ihren ersten zwei Karten gewinnt sofort, auch wenn die ersten zwei Karten der Bank ebenfalls 21 ergeben.&lt;/li&gt;&lt;li&gt;21 mit mehr als zwei Karten lässt die Bank noch spielen: Sie kann gleichziehen.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the result lines mean&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! You Win!&lt;/b&gt;: your first two cards made 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; then &lt;b&gt;Sorry... it&apos;s a draw!&lt;/b&gt;: you reached 21 with more cards and the dealer&apos;s first two cards made 21 as well.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer: N . Dealer Wins.&lt;/b&gt;: you went over 21 and lost; N is what the dealer&apos;s first two cards make.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer Total: N .&lt;/b&gt;: the dealer&apos;s total after drawing. Then &lt;b&gt;Dealer wins.&lt;/b&gt; when the dealer is closer to 21, &lt;b&gt;You win!&lt;/b&gt; when you are or the dealer went over 21, &lt;b&gt;Draw.&lt;/b&gt; when the totals are equal.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Was die Ergebniszeilen bedeuten&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! Gewonnen!&lt;/b&gt;: Ihre ersten zwei Karten ergaben 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; und dann &lt;b&gt;Unentschieden!&lt;/b&gt;: Sie haben 21 mit mehr Karten erreicht, und die ersten zwei Karten der Bank ergaben ebenfalls 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bank: N . Die Bank gewinnt.&lt;/b&gt;: Sie haben sich überkauft (über 21) und verloren; N ist, was die ersten zwei Karten der Bank ergeben.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bank: N .&lt;/b&gt;: die Summe der Bank, nachdem sie gezogen hat. Danach &lt;b&gt;Die Bank gewinnt.&lt;/b&gt;, wenn die Bank näher an 21 ist, &lt;b&gt;Gewonnen!&lt;/b&gt;, wenn Sie näher sind oder die Bank über 21 gekommen ist, und &lt;b&gt;Unentschieden.&lt;/b&gt; bei gleicher Summe.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Tasten&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; wechselt zwischen Karte!, Ich bleibe und Neu geben; die &lt;b&gt;Leertaste&lt;/b&gt; drückt die Schaltfläche mit dem Fokus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Strg+N&lt;/b&gt; gibt neu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; öffnet die Menüs: Alt+S das Menü Spiel, Alt+H das Menü Hilfe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; zeigt diese Regeln.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistik und Einstellungen&lt;/h3&gt;&lt;p&gt;Spiel &amp;gt; Statistik zeigt, wie Sie in dieser Sitzung und insgesamt abgeschnitten haben. Eine Runde zählt, sobald ihr Ergebnis dasteht; eine Runde, die vorher mit Neu geben oder Beenden verlassen wird, zählt als abgebrochen. Platz und Größe des Fensters und die Statistik werden in %1 gespeichert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play Krandel</source>
+        <translation>Spielregeln für Krandel</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmStatistics</name>
+    <message>
+        <source>-</source>
+        <comment>win rate before any hand is played</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <translation>%1 gewonnen</translation>
+    </message>
+    <message>
+        <source>%1 lost</source>
+        <translation>%1 verloren</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Gespielte Runden:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Gewonnen:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Verloren:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Unentschieden:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Gewinnquote:</translation>
+    </message>
+    <message>
+        <source>Two-card 21s:</source>
+        <translation>21 mit zwei Karten:</translation>
+    </message>
+    <message>
+        <source>Busts:</source>
+        <translation>Überkauft:</translation>
+    </message>
+    <message>
+        <source>Abandoned hands:</source>
+        <translation>Abgebrochene Runden:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Aktuelle Serie:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Längste Gewinnserie:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Längste Verlustserie:</translation>
+    </message>
+    <message>
+        <source>Krandel Statistics</source>
+        <translation>Krandel-Statistik</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Diese Sitzung</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Insgesamt</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
+        <translation>Die Gesamtstatistik löschen? Die Zahlen dieser Sitzung bleiben erhalten.</translation>
     </message>
 </context>
 </TS>

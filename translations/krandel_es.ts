@@ -60,6 +60,34 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>the file ends before its last row of pixels</source>
         <translation>el archivo termina antes de su última fila de píxeles</translation>
     </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>no es un mapa de bits de Windows</translation>
+    </message>
+    <message>
+        <source>it is a kind of bitmap Krandel does not show</source>
+        <translation>es un tipo de mapa de bits que Krandel no muestra</translation>
+    </message>
+    <message>
+        <source>its header gives a size no card picture can have</source>
+        <translation>su cabecera indica un tamaño que ninguna imagen de carta puede tener</translation>
+    </message>
+    <message>
+        <source>its packed rows do not fill the picture exactly</source>
+        <translation>sus filas comprimidas no llenan la imagen exactamente</translation>
+    </message>
+    <message>
+        <source>a pixel names a colour its palette does not hold</source>
+        <translation>un píxel indica un color que su paleta no contiene</translation>
+    </message>
+    <message>
+        <source>its header places its pixels outside the file</source>
+        <translation>su cabecera sitúa sus píxeles fuera del archivo</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>no hay memoria suficiente para ella</translation>
+    </message>
 </context>
 <context>
     <name>ResultLine</name>
@@ -107,10 +135,60 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     </message>
 </context>
 <context>
+    <name>SpokenNews</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Your cards: %1.</source>
+        <translation>Tus cartas: %1.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Has sacado %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card: %1.</source>
+        <translation>Carta visible de la banca: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1.</source>
+        <translation>Cartas de la banca: %1.</translation>
+    </message>
+    <message>
+        <source>Your total: %1.</source>
+        <translation>Tu total: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+</context>
+<context>
+    <name>krandel</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Uso: krandel [opciones]</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel: veintiuno contra la banca. Sin opciones abre la mesa de juego.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>krandel: Unexpected argument &apos;%1&apos;.</source>
+        <translation>krandel: argumento inesperado «%1».</translation>
     </message>
 </context>
 <context>
@@ -181,6 +259,169 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>Face-down card</source>
         <translation>Carta boca abajo</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Tus cartas</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation>Cartas de la banca</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>Cómo &amp;jugar</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmRules</name>
+    <message>
+        <source>&lt;h2&gt;How to play Krandel&lt;/h2&gt;&lt;p&gt;You play one hand at a time against the dealer. Whoever comes closer to 21 without going over wins. There are no bets, no splits and no doubling.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Cómo jugar a Krandel&lt;/h2&gt;&lt;p&gt;Juegas una mano tras otra contra la banca. Gana quien más se acerca a 21 sin pasarse. No hay apuestas, ni se divide, ni se dobla.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The deal&lt;/h3&gt;&lt;p&gt;Every game is dealt from a fresh deck. You get two cards face up. The dealer gets one card face up and one face down, the hole card.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;El reparto&lt;/h3&gt;&lt;p&gt;Cada partida se reparte de una baraja recién barajada. Recibes dos cartas boca arriba. La banca recibe una carta boca arriba y otra boca abajo, la carta oculta.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your turn&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Hit Me&lt;/b&gt; takes another card. &lt;b&gt;Stay&lt;/b&gt; keeps what you have and hands over to the dealer. When your cards reach 21 or more, your turn ends by itself.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tu turno&lt;/h3&gt;&lt;p&gt;&lt;b&gt;¡Carta!&lt;/b&gt; pide otra carta. Con &lt;b&gt;Me planto&lt;/b&gt; te quedas con lo que tienes y pasa el turno a la banca. Cuando tus cartas llegan a 21 o más, tu turno termina solo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the cards count&lt;/h3&gt;&lt;p&gt;Number cards count their number, Jack, Queen and King count 10. An ace counts 11, or 1 when 11 would take the hand over 21.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lo que valen las cartas&lt;/h3&gt;&lt;p&gt;Las cartas numeradas valen su número; la jota, la reina y el rey valen 10. Un as vale 11, o 1 cuando con 11 la mano pasaría de 21.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The dealer&apos;s turn&lt;/h3&gt;&lt;p&gt;The dealer turns the hole card over and draws while the dealer&apos;s total is under 15, and stands on 15 or more, also when an ace counts 11 in it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;El turno de la banca&lt;/h3&gt;&lt;p&gt;La banca descubre su carta oculta y pide mientras su total es menor que 15; se planta con 15 o más, también cuando un as cuenta 11.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 with your first two cards wins at once, even when the dealer&apos;s first two cards make 21 too.&lt;/li&gt;&lt;li&gt;21 with more than two cards still lets the dealer play: the dealer can tie it.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Reglas de la casa&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 con tus dos primeras cartas gana en el acto, aunque las dos primeras cartas de la banca también sumen 21.&lt;/li&gt;&lt;li&gt;21 con más de dos cartas todavía deja jugar a la banca: puede empatar.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the result lines mean&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! You Win!&lt;/b&gt;: your first two cards made 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; then &lt;b&gt;Sorry... it&apos;s a draw!&lt;/b&gt;: you reached 21 with more cards and the dealer&apos;s first two cards made 21 as well.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer: N . Dealer Wins.&lt;/b&gt;: you went over 21 and lost; N is what the dealer&apos;s first two cards make.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer Total: N .&lt;/b&gt;: the dealer&apos;s total after drawing. Then &lt;b&gt;Dealer wins.&lt;/b&gt; when the dealer is closer to 21, &lt;b&gt;You win!&lt;/b&gt; when you are or the dealer went over 21, &lt;b&gt;Draw.&lt;/b&gt; when the totals are equal.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Qué significan las líneas de resultado&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;¡21! ¡Has ganado!&lt;/b&gt;: tus dos primeras cartas suman 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;¡21!&lt;/b&gt; y luego &lt;b&gt;Vaya... ¡empate!&lt;/b&gt;: llegaste a 21 con más cartas y las dos primeras cartas de la banca también suman 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Banca: N . Gana la banca.&lt;/b&gt;: te pasaste de 21 y perdiste; N es lo que suman las dos primeras cartas de la banca.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Banca: N .&lt;/b&gt;: el total de la banca después de pedir. Luego &lt;b&gt;Gana la banca.&lt;/b&gt; cuando la banca está más cerca de 21, &lt;b&gt;¡Has ganado!&lt;/b&gt; cuando lo estás tú o la banca se pasó de 21, y &lt;b&gt;Empate.&lt;/b&gt; cuando los totales son iguales.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; pasa entre ¡Carta!, Me planto y Repartir; &lt;b&gt;Espacio&lt;/b&gt; pulsa el botón que tiene el foco.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; reparte una partida nueva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; abre los menús: Alt+J el menú Juego, Alt+Y el menú Ayuda.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; muestra estas reglas.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estadísticas y configuración&lt;/h3&gt;&lt;p&gt;Juego &amp;gt; Estadísticas muestra cómo te ha ido en esta sesión y en total. Una mano cuenta en cuanto se escribe su resultado; una mano que se deja antes con Repartir o Salir cuenta como abandonada. La posición y el tamaño de la ventana y las estadísticas se guardan en %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play Krandel</source>
+        <translation>Cómo jugar a Krandel</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmStatistics</name>
+    <message>
+        <source>-</source>
+        <comment>win rate before any hand is played</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <translation>%1 ganada(s)</translation>
+    </message>
+    <message>
+        <source>%1 lost</source>
+        <translation>%1 perdida(s)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Manos jugadas:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Ganadas:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Perdidas:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Empatadas:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Porcentaje de victorias:</translation>
+    </message>
+    <message>
+        <source>Two-card 21s:</source>
+        <translation>21 con dos cartas:</translation>
+    </message>
+    <message>
+        <source>Busts:</source>
+        <translation>Pasadas de 21:</translation>
+    </message>
+    <message>
+        <source>Abandoned hands:</source>
+        <translation>Manos abandonadas:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Racha actual:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Racha de victorias más larga:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Racha de derrotas más larga:</translation>
+    </message>
+    <message>
+        <source>Krandel Statistics</source>
+        <translation>Estadísticas de Krandel</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Esta sesión</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>En total</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Restablecer...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
+        <translation>¿Borrar las estadísticas totales? Las cifras de esta sesión se mantienen.</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,34 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>the file ends before its last row of pixels</source>
         <translation>le fichier s’arrête avant sa dernière ligne de pixels</translation>
     </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>ce n’est pas une image bitmap Windows</translation>
+    </message>
+    <message>
+        <source>it is a kind of bitmap Krandel does not show</source>
+        <translation>c’est une sorte de bitmap que Krandel n’affiche pas</translation>
+    </message>
+    <message>
+        <source>its header gives a size no card picture can have</source>
+        <translation>son en-tête donne une taille qu’aucune image de carte ne peut avoir</translation>
+    </message>
+    <message>
+        <source>its packed rows do not fill the picture exactly</source>
+        <translation>ses lignes compressées ne remplissent pas exactement l’image</translation>
+    </message>
+    <message>
+        <source>a pixel names a colour its palette does not hold</source>
+        <translation>un pixel désigne une couleur absente de sa palette</translation>
+    </message>
+    <message>
+        <source>its header places its pixels outside the file</source>
+        <translation>son en-tête place ses pixels hors du fichier</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>il n’y a pas assez de mémoire pour elle</translation>
+    </message>
 </context>
 <context>
     <name>ResultLine</name>
@@ -107,10 +135,60 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
 </context>
 <context>
+    <name>SpokenNews</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Your cards: %1.</source>
+        <translation>Vos cartes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Vous avez tiré %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card: %1.</source>
+        <translation>Carte visible du croupier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1.</source>
+        <translation>Cartes du croupier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Your total: %1.</source>
+        <translation>Votre total&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>krandel</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Utilisation&#xa0;: krandel [options]</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel&#xa0;: le vingt-et-un contre le croupier. Sans option, il ouvre la table de jeu.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>krandel: Unexpected argument &apos;%1&apos;.</source>
+        <translation>krandel&#xa0;: argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -181,6 +259,169 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>Face-down card</source>
         <translation>Carte face cachée</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Vos cartes</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation>Cartes du croupier</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Règles du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmRules</name>
+    <message>
+        <source>&lt;h2&gt;How to play Krandel&lt;/h2&gt;&lt;p&gt;You play one hand at a time against the dealer. Whoever comes closer to 21 without going over wins. There are no bets, no splits and no doubling.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Comment jouer à Krandel&lt;/h2&gt;&lt;p&gt;Vous jouez une main après l’autre contre le croupier. Celui qui s’approche le plus de 21 sans le dépasser gagne. Il n’y a ni mises, ni partage, ni doublement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The deal&lt;/h3&gt;&lt;p&gt;Every game is dealt from a fresh deck. You get two cards face up. The dealer gets one card face up and one face down, the hole card.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;La donne&lt;/h3&gt;&lt;p&gt;Chaque partie est distribuée à partir d’un jeu fraîchement battu. Vous recevez deux cartes face visible. Le croupier reçoit une carte face visible et une face cachée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your turn&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Hit Me&lt;/b&gt; takes another card. &lt;b&gt;Stay&lt;/b&gt; keeps what you have and hands over to the dealer. When your cards reach 21 or more, your turn ends by itself.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Votre tour&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Carte&#xa0;!&lt;/b&gt; prend une carte de plus. &lt;b&gt;Je reste&lt;/b&gt; garde votre jeu et passe la main au croupier. Quand vos cartes atteignent 21 ou plus, votre tour s’arrête de lui-même.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the cards count&lt;/h3&gt;&lt;p&gt;Number cards count their number, Jack, Queen and King count 10. An ace counts 11, or 1 when 11 would take the hand over 21.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ce que valent les cartes&lt;/h3&gt;&lt;p&gt;Les cartes numérotées valent leur nombre&#xa0;; le valet, la dame et le roi valent 10. Un as vaut 11, ou 1 quand 11 ferait dépasser 21.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The dealer&apos;s turn&lt;/h3&gt;&lt;p&gt;The dealer turns the hole card over and draws while the dealer&apos;s total is under 15, and stands on 15 or more, also when an ace counts 11 in it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Le tour du croupier&lt;/h3&gt;&lt;p&gt;Le croupier retourne sa carte cachée et tire tant que son total est inférieur à 15&#xa0;; il reste à 15 ou plus, même quand un as y compte pour 11.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 with your first two cards wins at once, even when the dealer&apos;s first two cards make 21 too.&lt;/li&gt;&lt;li&gt;21 with more than two cards still lets the dealer play: the dealer can tie it.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Règles maison&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 avec vos deux premières cartes gagne aussitôt, même si les deux premières cartes du croupier font aussi 21.&lt;/li&gt;&lt;li&gt;21 avec plus de deux cartes laisse encore jouer le croupier&#xa0;: il peut égaliser.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the result lines mean&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! You Win!&lt;/b&gt;: your first two cards made 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; then &lt;b&gt;Sorry... it&apos;s a draw!&lt;/b&gt;: you reached 21 with more cards and the dealer&apos;s first two cards made 21 as well.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer: N . Dealer Wins.&lt;/b&gt;: you went over 21 and lost; N is what the dealer&apos;s first two cards make.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer Total: N .&lt;/b&gt;: the dealer&apos;s total after drawing. Then &lt;b&gt;Dealer wins.&lt;/b&gt; when the dealer is closer to 21, &lt;b&gt;You win!&lt;/b&gt; when you are or the dealer went over 21, &lt;b&gt;Draw.&lt;/b&gt; when the totals are equal.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Ce que disent les lignes de résultat&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21&#xa0;! Vous gagnez&#xa0;!&lt;/b&gt;&#xa0;: vos deux premières cartes font 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21&#xa0;!&lt;/b&gt; puis &lt;b&gt;Désolé... égalité&#xa0;!&lt;/b&gt;&#xa0;: vous avez atteint 21 avec plus de cartes et les deux premières cartes du croupier font aussi 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Le croupier a N . Il gagne.&lt;/b&gt;&#xa0;: vous avez dépassé 21 et perdu&#xa0;; N est ce que font les deux premières cartes du croupier.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Le croupier a N .&lt;/b&gt;&#xa0;: le total du croupier après avoir tiré. Puis &lt;b&gt;Le croupier gagne.&lt;/b&gt; quand il est plus près de 21, &lt;b&gt;Vous gagnez&#xa0;!&lt;/b&gt; quand vous l’êtes ou qu’il a dépassé 21, &lt;b&gt;Égalité.&lt;/b&gt; quand les totaux sont égaux.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Touches&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; passe de Carte&#xa0;! à Je reste et à Distribuer&#xa0;; &lt;b&gt;Espace&lt;/b&gt; appuie sur le bouton qui a le focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; distribue une nouvelle partie.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; ouvre les menus&#xa0;: Alt+J le menu Jeu, Alt+A le menu Aide.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; affiche ces règles.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistiques et réglages&lt;/h3&gt;&lt;p&gt;Jeu &amp;gt; Statistiques montre vos résultats pour cette session et depuis toujours. Une main compte dès que son résultat est écrit&#xa0;; une main quittée avant par Distribuer ou Quitter compte comme abandonnée. La place et la taille de la fenêtre ainsi que les statistiques sont conservées dans %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play Krandel</source>
+        <translation>Règles de Krandel</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmStatistics</name>
+    <message>
+        <source>-</source>
+        <comment>win rate before any hand is played</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <translation>%1 victoire(s)</translation>
+    </message>
+    <message>
+        <source>%1 lost</source>
+        <translation>%1 défaite(s)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Mains jouées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Gagnées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Perdues&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Égalités&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Taux de victoire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Two-card 21s:</source>
+        <translation>21 en deux cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Busts:</source>
+        <translation>Dépassements de 21&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Abandoned hands:</source>
+        <translation>Mains abandonnées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Série en cours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Plus longue série de victoires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Plus longue série de défaites&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Krandel Statistics</source>
+        <translation>Statistiques de Krandel</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Cette session</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Depuis toujours</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
+        <translation>Effacer les statistiques depuis toujours&#xa0;? Les chiffres de cette session restent.</translation>
     </message>
 </context>
 </TS>
