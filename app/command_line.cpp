@@ -8,14 +8,22 @@ namespace krandel {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("krandel::CommandLine", text);
-}
+// The context the texts are translated in: lupdate files them under the macro's name, which is
+// also the one they are looked up by.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // The parser names the program in its usage line only from a running application's arguments,
-// which there is none of yet: the line is written here instead.
+// and the answer mostly comes before there is one: the line is written here instead.
 QString Usage(const QCommandLineParser& parser) {
-    return tr("Usage: krandel [options]") + QLatin1Char('\n') + parser.helpText().section('\n', 1);
+    return CommandLine::tr("Usage: krandel [options]") + QLatin1Char('\n') +
+           parser.helpText().section('\n', 1);
+}
+
+// What is wrong, behind the program's name as command-line tools write it, then the usage.
+CommandLineAnswer Error(const QString& wrong, const QCommandLineParser& parser) {
+    return {CommandLine::tr("krandel: %1").arg(wrong) + QLatin1Char('\n') + Usage(parser), true, 1};
 }
 
 // Qt's own options, which the application takes in once it starts: accepted here and left to it,
@@ -39,12 +47,12 @@ void AcceptQtOptions(QCommandLineParser& parser) {
 
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        tr("Krandel: twenty-one against the dealer. Without options it opens the card table."));
+    parser.setApplicationDescription(CommandLine::tr(
+        "Krandel: twenty-one against the dealer. Without options it opens the card table."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  tr("Show this help and exit."));
+                                  CommandLine::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     tr("Show the version and exit."));
+                                     CommandLine::tr("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     // Qt's options are written with one dash ("-platform xcb").
@@ -52,15 +60,12 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
     AcceptQtOptions(parser);
 
     if (!parser.parse(arguments)) {
-        return CommandLineAnswer{QStringLiteral("krandel: ") + parser.errorText() +
-                                     QLatin1Char('\n') + Usage(parser),
-                                 true, 1};
+        return Error(parser.errorText(), parser);
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return CommandLineAnswer{
-            tr("krandel: Unexpected argument '%1'.").arg(parser.positionalArguments().first()) +
-                QLatin1Char('\n') + Usage(parser),
-            true, 1};
+        return Error(
+            CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()),
+            parser);
     }
     if (parser.isSet(help)) {
         return CommandLineAnswer{Usage(parser), false, 0};

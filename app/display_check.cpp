@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -131,52 +132,82 @@ bool WaylandDisplayOpens(const QByteArray& socketPath) {
     return opened;
 }
 
-// Why the platform cannot show a window; empty when it can, as far as can be told before Qt
+// Why the platform cannot show a window; nothing when it can, as far as can be told before Qt
 // loads it.
-QByteArray Unopenable(const QByteArray& platform, const PlatformChoice& choice,
-                      const QStringList& known) {
+std::optional<UnopenablePlatform>
+Unopenable(const QByteArray& platform, const PlatformChoice& choice, const QStringList& known) {
+    using Why = UnopenablePlatform::Why;
     if (!known.contains(QString::fromLatin1(platform), Qt::CaseInsensitive)) {
-        return "there is no display platform \"" + platform + "\" (there are " +
-               known.join(QStringLiteral(", ")).toLatin1() + ")";
+        return UnopenablePlatform{Why::NoSuchPlatform, QString::fromLocal8Bit(platform), known};
     }
     if (platform == "xcb" && !XDisplayOpens(choice.xDisplay)) {
         return choice.xDisplay.isEmpty()
-                   ? QByteArray("no X display is named, as DISPLAY is not set")
-                   : "the X display \"" + choice.xDisplay + "\" cannot be opened";
+                   ? UnopenablePlatform{Why::NoXDisplayNamed, {}, {}}
+                   : UnopenablePlatform{
+                         Why::XDisplayFails, QString::fromLocal8Bit(choice.xDisplay), {}};
     }
     if (platform.startsWith("wayland") && Environment("WAYLAND_SOCKET").isEmpty()) {
         const QByteArray socketPath = WaylandSocket();
         if (!WaylandDisplayOpens(socketPath)) {
-            return socketPath.isEmpty()
-                       ? QByteArray(
-                             "no Wayland display can be found, as XDG_RUNTIME_DIR is not set")
-                       : "the Wayland display \"" + socketPath + "\" cannot be opened";
+            return socketPath.isEmpty() ? UnopenablePlatform{Why::NoWaylandRuntime, {}, {}}
+                                        : UnopenablePlatform{Why::WaylandDisplayFails,
+                                                             QString::fromLocal8Bit(socketPath),
+                                                             {}};
         }
+    }
+    return std::nullopt;
+}
+
+class NoDisplay {
+    Q_DECLARE_TR_FUNCTIONS(NoDisplay)
+};
+
+QString Reason(const UnopenablePlatform& reason) {
+    switch (reason.why) {
+    case UnopenablePlatform::Why::NoSuchPlatform:
+        return NoDisplay::tr("there is no display platform \"%1\" (there are %2)")
+            .arg(reason.name, reason.known.join(QStringLiteral(", ")));
+    case UnopenablePlatform::Why::NoXDisplayNamed:
+        return NoDisplay::tr("no X display is named, as DISPLAY is not set");
+    case UnopenablePlatform::Why::XDisplayFails:
+        return NoDisplay::tr("the X display \"%1\" cannot be opened").arg(reason.name);
+    case UnopenablePlatform::Why::NoWaylandRuntime:
+        return NoDisplay::tr("no Wayland display can be found, as XDG_RUNTIME_DIR is not set");
+    case UnopenablePlatform::Why::WaylandDisplayFails:
+        return NoDisplay::tr("the Wayland display \"%1\" cannot be opened").arg(reason.name);
     }
     return {};
 }
 
 } // namespace
 
-std::string UnopenableDisplay(int argc, char** argv) {
+QList<UnopenablePlatform> UnopenableDisplay(int argc, char** argv) {
     const PlatformChoice choice = ChoiceOf(argc, argv);
     const QStringList known = KnownPlatforms(choice.pluginPath);
-    QByteArrayList reasons;
+    QList<UnopenablePlatform> reasons;
     for (const QByteArray& entry : choice.names.split(';')) {
         // A platform may carry options after a colon, as in "vnc:size=800x600".
         const QByteArray platform = entry.split(':').first().trimmed().toLower();
         if (platform.isEmpty()) {
             continue;
         }
-        const QByteArray reason = Unopenable(platform, choice, known);
-        if (reason.isEmpty()) {
+        const auto reason = Unopenable(platform, choice, known);
+        if (!reason) {
             return {};
         }
-        reasons.append(reason);
+        reasons.append(*reason);
     }
-    return "Krandel cannot start: " + reasons.join("; ").toStdString() +
-           ". Start it from a desktop session, or name a running display in DISPLAY (X11) or "
-           "WAYLAND_DISPLAY (Wayland).";
+    return reasons;
+}
+
+QString NoDisplayLine(const QList<UnopenablePlatform>& reasons) {
+    QStringList said;
+    for (const UnopenablePlatform& reason : reasons) {
+        said.append(Reason(reason));
+    }
+    return NoDisplay::tr("Krandel cannot start: %1. Start it from a desktop session, or name a "
+                         "running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).")
+        .arg(said.join(QStringLiteral("; ")));
 }
 
 } // namespace krandel

@@ -9,9 +9,28 @@
 #include "settings_store.h"
 
 #include <QApplication>
-#include <QLocale>
+#include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
-#include <string>
+#include <optional>
+
+namespace {
+
+// Writes the text `say` makes to `stream`, in the player's language. Translations are looked up
+// through an application object, and the game makes its own only once it is sure to play: these
+// rare answers before it get a short-lived one, and English, which needs none, gets none.
+template <typename Say>
+void SayBeforeStart(std::FILE* stream, int& argc, char** argv, Say say) {
+    const QString language = krandel::SystemLanguage();
+    std::optional<QCoreApplication> application;
+    if (language != QLatin1String("en")) {
+        application.emplace(argc, argv);
+    }
+    const krandel::Translation translation(language);
+    std::fputs(say().toLocal8Bit().constData(), stream);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QStringList arguments;
@@ -19,14 +38,16 @@ int main(int argc, char* argv[]) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     if (const auto answer = krandel::AnswerCommandLine(arguments)) {
-        std::fputs(answer->text.toLocal8Bit().constData(),
-                   answer->onStandardError ? stderr : stdout);
+        // Asked again in the player's language: the parser words its errors as it parses.
+        SayBeforeStart(answer->onStandardError ? stderr : stdout, argc, argv,
+                       [&arguments] { return krandel::AnswerCommandLine(arguments)->text; });
         return answer->exitStatus;
     }
 
-    if (const std::string unopenable = krandel::UnopenableDisplay(argc, argv);
-        !unopenable.empty()) {
-        std::fprintf(stderr, "%s\n", unopenable.c_str());
+    if (const auto unopenable = krandel::UnopenableDisplay(argc, argv); !unopenable.isEmpty()) {
+        SayBeforeStart(stderr, argc, argv, [&unopenable] {
+            return krandel::NoDisplayLine(unopenable) + QLatin1Char('\n');
+        });
         return 1;
     }
     krandel::SurviveBrokenPipes();
@@ -37,9 +58,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(krandel::ProgramIcon());
     // Wayland matches the window to the desktop entry, and so to the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRANDEL_APP_ID));
-    // The system's locale answers from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order.
-    const krandel::Translation translation(
-        krandel::PlayerLanguage(QLocale::system().uiLanguages(), krandel::ShippedLanguages()));
+    const krandel::Translation translation(krandel::SystemLanguage());
 
     krandel::GameState state;
     krandel::ClockSeededRandom random;

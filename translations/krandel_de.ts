@@ -90,6 +90,60 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Aufruf: krandel [Optionen]</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>krandel: %1</source>
+        <translation>krandel: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplay</name>
+    <message>
+        <source>there is no display platform &quot;%1&quot; (there are %2)</source>
+        <translation>es gibt keine Anzeigeplattform „%1“ (vorhanden sind %2)</translation>
+    </message>
+    <message>
+        <source>no X display is named, as DISPLAY is not set</source>
+        <translation>es ist kein X-Display angegeben, da DISPLAY nicht gesetzt ist</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be opened</source>
+        <translation>das X-Display „%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>no Wayland display can be found, as XDG_RUNTIME_DIR is not set</source>
+        <translation>es ist kein Wayland-Display zu finden, da XDG_RUNTIME_DIR nicht gesetzt ist</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be opened</source>
+        <translation>das Wayland-Display „%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Krandel cannot start: %1. Start it from a desktop session, or name a running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).</source>
+        <translation>Krandel kann nicht starten: %1. Starten Sie es in einer Desktop-Sitzung oder geben Sie in DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) ein laufendes Display an.</translation>
+    </message>
+</context>
+<context>
     <name>ResultLine</name>
     <message>
         <source>21! You Win!</source>
@@ -166,29 +220,6 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
-    </message>
-</context>
-<context>
-    <name>krandel</name>
-    <message>
-        <source>Usage: krandel [options]</source>
-        <translation>Aufruf: krandel [Optionen]</translation>
-    </message>
-    <message>
-        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
-        <translation>Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.</translation>
-    </message>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>Diese Hilfe zeigen und beenden.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>Die Version zeigen und beenden.</translation>
-    </message>
-    <message>
-        <source>krandel: Unexpected argument &apos;%1&apos;.</source>
-        <translation>krandel: Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>

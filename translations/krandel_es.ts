@@ -90,6 +90,60 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Uso: krandel [opciones]</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel: veintiuno contra la banca. Sin opciones abre la mesa de juego.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>krandel: %1</source>
+        <translation>krandel: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplay</name>
+    <message>
+        <source>there is no display platform &quot;%1&quot; (there are %2)</source>
+        <translation>no existe la plataforma de pantalla «%1» (las que hay son %2)</translation>
+    </message>
+    <message>
+        <source>no X display is named, as DISPLAY is not set</source>
+        <translation>no se ha indicado ninguna pantalla X, ya que DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be opened</source>
+        <translation>no se puede abrir la pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>no Wayland display can be found, as XDG_RUNTIME_DIR is not set</source>
+        <translation>no se encuentra ninguna pantalla Wayland, ya que XDG_RUNTIME_DIR no está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be opened</source>
+        <translation>no se puede abrir la pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>Krandel cannot start: %1. Start it from a desktop session, or name a running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).</source>
+        <translation>Krandel no puede iniciarse: %1. Inícialo desde una sesión de escritorio o indica una pantalla en funcionamiento en DISPLAY (X11) o WAYLAND_DISPLAY (Wayland).</translation>
+    </message>
+</context>
+<context>
     <name>ResultLine</name>
     <message>
         <source>21! You Win!</source>
@@ -166,29 +220,6 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
-    </message>
-</context>
-<context>
-    <name>krandel</name>
-    <message>
-        <source>Usage: krandel [options]</source>
-        <translation>Uso: krandel [opciones]</translation>
-    </message>
-    <message>
-        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
-        <translation>Krandel: veintiuno contra la banca. Sin opciones abre la mesa de juego.</translation>
-    </message>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>Mostrar esta ayuda y salir.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>Mostrar la versión y salir.</translation>
-    </message>
-    <message>
-        <source>krandel: Unexpected argument &apos;%1&apos;.</source>
-        <translation>krandel: argumento inesperado «%1».</translation>
     </message>
 </context>
 <context>

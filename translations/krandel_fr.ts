@@ -90,6 +90,60 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Utilisation&#xa0;: krandel [options]</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel&#xa0;: le vingt-et-un contre le croupier. Sans option, il ouvre la table de jeu.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>krandel: %1</source>
+        <translation>krandel&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplay</name>
+    <message>
+        <source>there is no display platform &quot;%1&quot; (there are %2)</source>
+        <translation>il n’existe pas de plateforme d’affichage «&#xa0;%1&#xa0;» (plateformes disponibles&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>no X display is named, as DISPLAY is not set</source>
+        <translation>aucun affichage X n’est indiqué, car DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be opened</source>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no Wayland display can be found, as XDG_RUNTIME_DIR is not set</source>
+        <translation>impossible de trouver un affichage Wayland, car XDG_RUNTIME_DIR n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be opened</source>
+        <translation>impossible d’ouvrir l’affichage Wayland «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Krandel cannot start: %1. Start it from a desktop session, or name a running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).</source>
+        <translation>Krandel ne peut pas démarrer&#xa0;: %1. Lancez-le depuis une session de bureau ou indiquez un affichage en service dans DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland).</translation>
+    </message>
+</context>
+<context>
     <name>ResultLine</name>
     <message>
         <source>21! You Win!</source>
@@ -166,29 +220,6 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
-    </message>
-</context>
-<context>
-    <name>krandel</name>
-    <message>
-        <source>Usage: krandel [options]</source>
-        <translation>Utilisation&#xa0;: krandel [options]</translation>
-    </message>
-    <message>
-        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
-        <translation>Krandel&#xa0;: le vingt-et-un contre le croupier. Sans option, il ouvre la table de jeu.</translation>
-    </message>
-    <message>
-        <source>Show this help and exit.</source>
-        <translation>Afficher cette aide et quitter.</translation>
-    </message>
-    <message>
-        <source>Show the version and exit.</source>
-        <translation>Afficher la version et quitter.</translation>
-    </message>
-    <message>
-        <source>krandel: Unexpected argument &apos;%1&apos;.</source>
-        <translation>krandel&#xa0;: argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

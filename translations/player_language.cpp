@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace krandel {
 
@@ -37,6 +38,10 @@ QString PlayerLanguage(const QStringList& uiLanguages, const QStringList& shippe
         }
     }
     return kEnglish;
+}
+
+QString SystemLanguage() {
+    return PlayerLanguage(QLocale::system().uiLanguages(), ShippedLanguages());
 }
 
 Translation::Translation(const QString& language) {

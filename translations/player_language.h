@@ -14,6 +14,10 @@ QStringList ShippedLanguages();
 // written in. A player who puts English before a shipped language gets English.
 QString PlayerLanguage(const QStringList& uiLanguages, const QStringList& shipped);
 
+// The player's language from the system's settings: LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in
+// that order.
+QString SystemLanguage();
+
 // Krandel's own texts and Qt's (message box buttons, key names) in one language, for as long as
 // it lives. English installs nothing, so every text stays as it is written.
 class Translation {
