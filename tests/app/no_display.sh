@@ -20,6 +20,10 @@ for number in $(shuf -i 3000-9000 -n 50); do
 done
 [ -n "$free_display" ] || { echo "FAIL: no free display number found"; exit 1; }
 
+# The line is in the system's language: English unless a case names another.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 failures=0
 # what | environment (env arguments) | program arguments | what the line must mention
 check() {
@@ -52,6 +56,8 @@ check "a Wayland session without a compositor or X server" \
 check "an unknown platform" "QT_QPA_PLATFORM=nosuchplatform" "" "\"nosuchplatform\""
 check "an unknown platform given with -platform" "DISPLAY=$free_display" \
     "-platform nosuchplatform" "\"nosuchplatform\""
+check "no DISPLAY, in German" "LANG=de_DE.UTF-8" "" \
+    "Krandel kann nicht starten: es ist kein X-Display angegeben, da DISPLAY nicht gesetzt ist. Starten Sie es in einer Desktop-Sitzung oder geben Sie in DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) ein laufendes Display an."
 [ -z "$(ls -A "$work/config" 2>/dev/null)" ] || { echo "FAIL: settings written"; failures=$((failures + 1)); }
-echo "$((7 - failures)) passed, $failures failed"
+echo "$((8 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

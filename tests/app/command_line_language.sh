@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The real program's help and its complaints about the command line, in the system's language:
+# Krandel's own texts and the parser's, which come with Qt's translations. English stays exactly
+# as written. No display is needed, nor opened.
+program=$1
+cards=$2
+source "$(dirname "$0")/session.sh"
+
+# answer WHAT ENVIRONMENT STATUS STREAM ARGUMENTS...: runs the program with the environment (env
+# arguments) and checks its status, that it wrote to STREAM (out or err) alone, and that this
+# matches the expected text on standard input.
+answer() {
+    local what=$1 environment=$2 status=$3 stream=$4 other
+    shift 4
+    step "$what"
+    cat >"$session_dir/expected"
+    # shellcheck disable=SC2086 # the environment is separate words
+    (cd "$cards" && exec env -u DISPLAY $environment "$program" "$@") \
+        >"$session_dir/out" 2>"$session_dir/err"
+    local actual=$?
+    [ "$actual" -eq "$status" ] || fail "$what: status $actual, not $status"
+    other=$([ "$stream" = out ] && echo err || echo out)
+    [ -s "$session_dir/$other" ] && fail "$what: wrote to std$other: $(cat "$session_dir/$other")"
+    diff -u "$session_dir/expected" "$session_dir/$stream" ||
+        fail "$what: printed something else (above)"
+}
+
+answer "English help, byte for byte" "LANG=C.UTF-8" 0 out --help <<'EOF'
+Usage: krandel [options]
+Krandel: twenty-one against the dealer. Without options it opens the card table.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+EOF
+
+answer "English first, before German" "LANGUAGE=en:de LANG=de_DE.UTF-8" 1 err --bogus <<'EOF'
+krandel: Unknown option 'bogus'.
+Usage: krandel [options]
+Krandel: twenty-one against the dealer. Without options it opens the card table.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+EOF
+
+answer "German help" "LANG=de_DE.UTF-8" 0 out --help <<'EOF'
+Aufruf: krandel [Optionen]
+Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+EOF
+
+answer "German unknown option" "LANG=de_DE.UTF-8" 1 err -x --help <<'EOF'
+krandel: Unbekannte Option 'x'.
+Aufruf: krandel [Optionen]
+Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version zeigen und beenden.
+EOF
+
+# LANGUAGE comes before LANG, as it does for the game's windows. French puts a no-break space
+# before a colon and inside guillemets.
+answer "French argument" "LANGUAGE=fr LANG=C.UTF-8" 1 err cards <<'EOF'
+krandel : Argument inattendu « cards ».
+Utilisation : krandel [options]
+Krandel : le vingt-et-un contre le croupier. Sans option, il ouvre la table de jeu.
+
+Options :
+  -h, --help     Afficher cette aide et quitter.
+  -v, --version  Afficher la version et quitter.
+EOF
+
+answer "Spanish value after --version" "LC_ALL=es_ES.UTF-8" 1 err --version=3 <<'EOF'
+krandel: Valor inesperado tras «--version».
+Uso: krandel [opciones]
+Krandel: veintiuno contra la banca. Sin opciones abre la mesa de juego.
+
+Opciones:
+  -h, --help     Mostrar esta ayuda y salir.
+  -v, --version  Mostrar la versión y salir.
+EOF
+
+answer "German version" "LANG=de_DE.UTF-8" 0 out --version <<'EOF'
+Krandel 2.21
+EOF
+[ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || fail "the answers left settings: $(ls -AR "$XDG_CONFIG_HOME")"
+echo "all passed"
