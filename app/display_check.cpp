@@ -66,9 +66,8 @@ PlatformChoice ChoiceOf(int argc, char** argv) {
     return choice;
 }
 
-// The names the installed platform plugins answer to, read from their metadata without loading
-// them, from the folders Qt searches.
-QStringList KnownPlatforms(const QString& pluginPath) {
+// The folders Qt searches for platform plugins, in its order.
+QStringList PlatformFolders(const QString& pluginPath) {
     QStringList folders;
     if (!pluginPath.isEmpty()) {
         folders.append(pluginPath);
@@ -76,22 +75,47 @@ QStringList KnownPlatforms(const QString& pluginPath) {
     for (const QString& libraryPath : QCoreApplication::libraryPaths()) {
         folders.append(libraryPath + QStringLiteral("/platforms"));
     }
+    return folders;
+}
+
+// The names one plugin answers to, read from its metadata without loading it.
+QStringList PluginKeys(const QString& file) {
+    QStringList names;
+    const QJsonArray keys = QPluginLoader(file)
+                                .metaData()
+                                .value(QStringLiteral("MetaData"))
+                                .toObject()
+                                .value(QStringLiteral("Keys"))
+                                .toArray();
+    for (const QJsonValue& key : keys) {
+        names.append(key.toString());
+    }
+    return names;
+}
+
+// The names the installed platform plugins answer to.
+QStringList KnownPlatforms(const QStringList& folders) {
     QStringList names;
     for (const QString& folder : folders) {
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-            const QJsonArray keys = QPluginLoader(file.absoluteFilePath())
-                                        .metaData()
-                                        .value(QStringLiteral("MetaData"))
-                                        .toObject()
-                                        .value(QStringLiteral("Keys"))
-                                        .toArray();
-            for (const QJsonValue& key : keys) {
-                names.append(key.toString());
-            }
+            names.append(PluginKeys(file.absoluteFilePath()));
         }
     }
     names.removeDuplicates();
     return names;
+}
+
+// Qt's own plugins carry the name of the platform they give ("libqxcb.so" gives "xcb"), so that
+// file is asked first: reading the metadata of every installed plugin cost more, at each start,
+// than all the rest of this check.
+bool PlatformInstalled(const QString& platform, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QString named = folder + QStringLiteral("/libq") + platform + QStringLiteral(".so");
+        if (QFileInfo::exists(named) && PluginKeys(named).contains(platform, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return KnownPlatforms(folders).contains(platform, Qt::CaseInsensitive);
 }
 
 bool XDisplayOpens(const QByteArray& display) {
@@ -134,11 +158,13 @@ bool WaylandDisplayOpens(const QByteArray& socketPath) {
 
 // Why the platform cannot show a window; nothing when it can, as far as can be told before Qt
 // loads it.
-std::optional<UnopenablePlatform>
-Unopenable(const QByteArray& platform, const PlatformChoice& choice, const QStringList& known) {
+std::optional<UnopenablePlatform> Unopenable(const QByteArray& platform,
+                                             const PlatformChoice& choice) {
     using Why = UnopenablePlatform::Why;
-    if (!known.contains(QString::fromLatin1(platform), Qt::CaseInsensitive)) {
-        return UnopenablePlatform{Why::NoSuchPlatform, QString::fromLocal8Bit(platform), known};
+    const QStringList folders = PlatformFolders(choice.pluginPath);
+    if (!PlatformInstalled(QString::fromLatin1(platform), folders)) {
+        return UnopenablePlatform{Why::NoSuchPlatform, QString::fromLocal8Bit(platform),
+                                  KnownPlatforms(folders)};
     }
     if (platform == "xcb" && !XDisplayOpens(choice.xDisplay)) {
         return choice.xDisplay.isEmpty()
@@ -183,7 +209,6 @@ QString Reason(const UnopenablePlatform& reason) {
 
 QList<UnopenablePlatform> UnopenableDisplay(int argc, char** argv) {
     const PlatformChoice choice = ChoiceOf(argc, argv);
-    const QStringList known = KnownPlatforms(choice.pluginPath);
     QList<UnopenablePlatform> reasons;
     for (const QByteArray& entry : choice.names.split(';')) {
         // A platform may carry options after a colon, as in "vnc:size=800x600".
@@ -191,7 +216,7 @@ QList<UnopenablePlatform> UnopenableDisplay(int argc, char** argv) {
         if (platform.isEmpty()) {
             continue;
         }
-        const auto reason = Unopenable(platform, choice, known);
+        const auto reason = Unopenable(platform, choice);
         if (!reason) {
             return {};
         }

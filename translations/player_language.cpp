@@ -1,7 +1,6 @@
 #include "player_language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -20,14 +19,7 @@ QString LanguagePart(const QString& uiLanguage) {
 } // namespace
 
 QStringList ShippedLanguages() {
-    QStringList languages;
-    const QStringList files =
-        QDir(kTranslationFolder)
-            .entryList({QStringLiteral("krandel_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        languages.append(file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0));
-    }
-    return languages;
+    return QStringLiteral(KRANDEL_SHIPPED_LANGUAGES).split(QLatin1Char(','));
 }
 
 QString PlayerLanguage(const QStringList& uiLanguages, const QStringList& shipped) {

@@ -1,6 +1,7 @@
 #include "player_language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,8 +38,16 @@ TEST(PlayerLanguage, IsTheFirstOfThePlayersLanguagesThatKrandelSpeaks) {
     }
 }
 
+// The list is named when building; the files are what the program really holds.
 TEST(ShippedLanguages, AreTheTranslationsBuiltIntoTheProgram) {
     EXPECT_EQ(ShippedLanguages(), QStringList({"de", "es", "fr"}));
+    QStringList built;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n"))
+             .entryList({QStringLiteral("krandel_*.qm")}, QDir::Files, QDir::Name)) {
+        built.append(file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0));
+    }
+    EXPECT_EQ(built, ShippedLanguages());
 }
 
 // Krandel's texts and Qt's own, such as the Cancel of a message box, change together and only
