@@ -43,7 +43,8 @@ QImage ReadPicture(const QString& fileName, QString& whyNot) {
         return {};
     }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The rows are read at once, straight into their buffer; a second buffer would only copy them.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         whyNot = file.errorString();
         return {};
     }

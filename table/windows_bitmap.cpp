@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace krandel {
 
 namespace {
@@ -228,17 +232,22 @@ bool DecodeRow(const Form& form, const Palette& palette, const uchar* in, QRgb* 
     const qint64 width = form.width;
     switch (form.bitsPerPixel) {
     case 24: {
-        // The game's own cards take this path: four pixels from three little-endian words.
+        // The game's own cards take this path, so it is the one worth making fast.
         qint64 x = 0;
-        for (; x + 4 <= width; x += 4, in += 12) {
-            const quint32 a = qFromLittleEndian<quint32>(in);     // b0 g0 r0 b1
-            const quint32 b = qFromLittleEndian<quint32>(in + 4); // g1 r1 b2 g2
-            const quint32 c = qFromLittleEndian<quint32>(in + 8); // r2 b3 g3 r3
-            out[x] = kOpaque | (a & 0xffffff);
-            out[x + 1] = kOpaque | a >> 24 | (b & 0xffff) << 8;
-            out[x + 2] = kOpaque | b >> 16 | (c & 0xff) << 16;
-            out[x + 3] = kOpaque | c >> 8;
+#if defined(__SSE2__)
+        // Four pixels from a sixteen-byte load, which must stay inside the row's own bytes.
+        const __m128i lowThree = _mm_set1_epi32(0x00ffffff);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+        for (; x + 6 <= width; x += 4, in += 12) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+            const __m128i first = _mm_unpacklo_epi32(bytes, _mm_srli_si128(bytes, 3));
+            const __m128i second =
+                _mm_unpacklo_epi32(_mm_srli_si128(bytes, 6), _mm_srli_si128(bytes, 9));
+            const __m128i pixels = _mm_unpacklo_epi64(first, second);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                             _mm_or_si128(_mm_and_si128(pixels, lowThree), opaque));
         }
+#endif
         for (; x < width; ++x, in += 3) {
             out[x] = qRgb(in[2], in[1], in[0]);
         }
@@ -280,9 +289,11 @@ bool DecodeRows(QFile& file, const Form& form, QImage& image, QString& whyNot) {
     }
     const Palette palette(form);
     const auto* in = reinterpret_cast<const uchar*>(rows.constData());
+    uchar* const lines = image.bits();
     for (qint64 y = 0; y < form.height; ++y, in += rowBytes) {
         const qint64 line = form.topDown ? y : form.height - 1 - y;
-        if (!DecodeRow(form, palette, in, reinterpret_cast<QRgb*>(image.scanLine(line)))) {
+        auto* out = reinterpret_cast<QRgb*>(lines + line * image.bytesPerLine());
+        if (!DecodeRow(form, palette, in, out)) {
             whyNot = MissingColour();
             return false;
         }
