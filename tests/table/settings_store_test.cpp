@@ -1,4 +1,4 @@
-#include "settings_folder.h"
+#include "settings_file_test.h"
 #include "settings_location.h"
 #include "settings_store.h"
 
@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -14,22 +13,9 @@
 
 namespace {
 
-// A store over a settings file of its own, which the tests also touch from outside, as another
-// running Krandel would.
-class SettingsStore : public testing::Test {
+// A store over a settings file of its own.
+class SettingsStore : public SettingsFileTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseSettingsFolder(folder.path());
-    }
-
-    QString FileName() const { return folder.path() + QStringLiteral("/Krandel/Krandel.conf"); }
-
-    QByteArray FileText() const {
-        QFile file(FileName());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // Dates the file back a day, so that any rewrite shows and any outside change is noticed
     // even within the same second.
     QDateTime BackDate() const {
@@ -39,8 +25,6 @@ protected:
         EXPECT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
         return file.fileTime(QFileDevice::FileModificationTime);
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(SettingsStore, SavingTheValueTheFileHoldsLeavesTheFileUntouched) {

@@ -1,4 +1,4 @@
-#include "settings_folder.h"
+#include "settings_file_test.h"
 #include "statistics_printer.h"
 #include "statistics_store.h"
 
@@ -6,37 +6,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using krandel::Ending;
 
 namespace {
 
-// Statistics over a settings file of their own, which the tests also read and write from
-// outside, as a person with an editor or another copy of the game would.
-class StatisticsStore : public testing::Test {
+// Statistics over a settings file of their own, which the tests also write from outside.
+class StatisticsStore : public SettingsFileTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseSettingsFolder(folder.path());
-    }
-
-    QString FileName() const { return folder.path() + QStringLiteral("/Krandel/Krandel.conf"); }
-
-    QByteArray FileText() const {
-        QFile file(FileName());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     void WriteFile(const QByteArray& text) const {
         QDir().mkpath(folder.path() + QStringLiteral("/Krandel"));
         QFile file(FileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(StatisticsStore, EachHandIsWrittenAtOnceBesideThePlacement) {
