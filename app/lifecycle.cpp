@@ -70,6 +70,8 @@ void Lifecycle::Exit() {
     if (table_) {
         table_->close();
     }
+    // The hand just left is on the disk before the program goes on to end.
+    statistics_.FinishWriting();
     // Deleted rather than closed: the other windows go with the program without a say in it.
     delete about_;
     delete statisticsWindow_;

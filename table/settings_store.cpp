@@ -48,21 +48,40 @@ void SettingsStore::SaveSetting(const QString& key, const QString& value) {
 
 // The file is read again first: it may have changed since the game started, and a file that
 // cannot be read cannot be rewritten without losing what it holds.
-void SettingsStore::Flush() {
+std::optional<QByteArray> SettingsStore::UpdatedText() const {
     if (saved_.empty()) {
-        return;
+        return std::nullopt;
     }
     const std::optional<QByteArray> text = ReadStoreFile(fileName_);
     if (!text) {
-        return;
+        return std::nullopt;
     }
     QByteArray updated = *text;
     for (const auto& [key, value] : saved_) {
         updated = WithIniValue(updated, section_, key.toUtf8(), value.toUtf8());
     }
-    if (updated != *text) {
-        ReplaceStoreFile(fileName_, updated);
+    if (updated == *text) {
+        return std::nullopt;
     }
+    return updated;
+}
+
+// Most flushes find the file holding their values already; only a change waits for the lock, and
+// with it for a write of the statistics still under way.
+void SettingsStore::Flush() {
+    if (!UpdatedText()) {
+        return;
+    }
+    const StoreLock lock(fileName_);
+    if (const std::optional<QByteArray> text = UpdatedText()) {
+        ReplaceStoreFile(fileName_, *text);
+    }
+}
+
+std::optional<QByteArray> SettingsStore::TakeUpdatedText() {
+    std::optional<QByteArray> text = UpdatedText();
+    saved_.clear();
+    return text;
 }
 
 } // namespace krandel

@@ -26,11 +26,15 @@ public:
     void SaveSetting(const QString& key, const QString& value);
     // Writes what was saved into the file, unless the file already holds it.
     void Flush();
+    // The file's text with what was saved in it, for the caller to write, after which the store
+    // has nothing left to write itself; nothing when the file already holds it or cannot be read.
+    std::optional<QByteArray> TakeUpdatedText();
 
     const QByteArray& FileName() const { return fileName_; }
 
 private:
     const std::optional<QByteArray>& FileText() const;
+    std::optional<QByteArray> UpdatedText() const;
 
     QByteArray fileName_; // in the file system's own bytes
     // The file as it was when the first value was asked for: the table reads its placement in

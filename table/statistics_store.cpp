@@ -3,44 +3,19 @@
 #include "settings_store.h"
 #include "store_file.h"
 
+#include <QByteArray>
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <fcntl.h>
 #include <limits>
-#include <sys/file.h>
-#include <unistd.h>
+#include <memory>
+#include <optional>
 
 namespace krandel {
 
 namespace {
 
 const QByteArray kSection = QByteArrayLiteral("Statistics");
-
-// Held while it lives: a lock on the folder of the settings file, named in the file system's own
-// bytes like the file. It leaves nothing behind in the folder, and the system lets go of it when
-// its holder dies, so a copy that crashed never blocks another.
-class StatisticsLock {
-public:
-    explicit StatisticsLock(const QByteArray& fileName) {
-        const QByteArray folder = fileName.left(fileName.lastIndexOf('/'));
-        MakeFolders(folder);
-        descriptor_ = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor_ >= 0) {
-            flock(descriptor_, LOCK_EX);
-        }
-    }
-    ~StatisticsLock() {
-        if (descriptor_ >= 0) {
-            close(descriptor_);
-        }
-    }
-    StatisticsLock(const StatisticsLock&) = delete;
-    StatisticsLock& operator=(const StatisticsLock&) = delete;
-
-private:
-    int descriptor_ = -1;
-};
 
 struct Key {
     const char* name;
@@ -77,11 +52,12 @@ HandStatistics Read(const SettingsStore& store, const HandStatistics& known) {
     return Repaired(read);
 }
 
-void Write(SettingsStore& store, const HandStatistics& statistics) {
+// The file's text with the counts in it; nothing when it holds them already or cannot be read.
+std::optional<QByteArray> Written(SettingsStore& store, const HandStatistics& statistics) {
     for (const Key& key : kKeys) {
         store.SaveSetting(QLatin1String(key.name), QString::number(statistics.*key.count));
     }
-    store.Flush();
+    return store.TakeUpdatedText();
 }
 
 } // namespace
@@ -90,9 +66,20 @@ StatisticsStore::StatisticsStore() {
     ReadAllTime();
 }
 
+StatisticsStore::~StatisticsStore() {
+    FinishWriting();
+}
+
 void StatisticsStore::ReadAllTime() {
+    FinishWriting();
     allTime_ = Read(SettingsStore(kSection), allTime_);
     emit Changed();
+}
+
+void StatisticsStore::FinishWriting() {
+    if (writing_.joinable()) {
+        writing_.join();
+    }
 }
 
 void StatisticsStore::CountHand(Ending ending) {
@@ -112,14 +99,22 @@ void StatisticsStore::ResetAllTime() {
 // Another copy may have written between our reading and our writing; the lock keeps its hand from
 // being overwritten. A lock that cannot be had, in a folder that cannot be written, say, does not
 // keep the hand from being counted here.
+//
+// The file is written on a thread of its own: a write that waits for the disk can take a busy or
+// slow disk many milliseconds, which the table must not stand still for. The lock goes with the
+// write and is let go once the file is replaced, so the next change, in this copy or another,
+// reads what this one wrote; a change that comes sooner waits for the write before it.
 template <typename Change>
 void StatisticsStore::ChangeAllTime(Change change) {
-    const StatisticsLock lock(SettingsStore(kSection).FileName());
-    // Made after the lock, so that it is gone, last flush and all, before the lock is let go.
+    FinishWriting();
+    auto lock = std::make_unique<StoreLock>(SettingsStore(kSection).FileName());
     SettingsStore store(kSection);
     allTime_ = Read(store, allTime_);
     change(allTime_);
-    Write(store, allTime_);
+    if (std::optional<QByteArray> text = Written(store, allTime_)) {
+        writing_ = std::thread([lock = std::move(lock), fileName = store.FileName(),
+                                text = std::move(*text)] { ReplaceStoreFile(fileName, text); });
+    }
     emit Changed();
 }
 

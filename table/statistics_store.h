@@ -4,6 +4,7 @@
 #include "hand_statistics.h"
 
 #include <QObject>
+#include <thread>
 
 namespace krandel {
 
@@ -15,6 +16,7 @@ class StatisticsStore : public QObject {
 
 public:
     StatisticsStore();
+    ~StatisticsStore() override;
 
     const HandStatistics& Session() const { return session_; }
     const HandStatistics& AllTime() const { return allTime_; }
@@ -24,6 +26,8 @@ public:
     void ResetAllTime();
     // Takes in what other copies have counted since.
     void ReadAllTime();
+    // Waits until the last change is in the file.
+    void FinishWriting();
 
 signals:
     void Changed();
@@ -34,6 +38,7 @@ private:
 
     HandStatistics session_;
     HandStatistics allTime_;
+    std::thread writing_;
 };
 
 } // namespace krandel

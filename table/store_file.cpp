@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -155,6 +156,21 @@ bool MakeFolders(const QByteArray& folder) {
         if (slash < 0) {
             return true;
         }
+    }
+}
+
+StoreLock::StoreLock(const QByteArray& fileName) {
+    const QByteArray folder = fileName.left(fileName.lastIndexOf('/'));
+    MakeFolders(folder);
+    descriptor_ = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ >= 0) {
+        flock(descriptor_, LOCK_EX);
+    }
+}
+
+StoreLock::~StoreLock() {
+    if (descriptor_ >= 0) {
+        close(descriptor_);
     }
 }
 

@@ -19,4 +19,20 @@ void ReplaceStoreFile(const QByteArray& fileName, const QByteArray& text);
 // Makes the folder and every missing folder above it; false when one of them cannot be made.
 bool MakeFolders(const QByteArray& folder);
 
+// Held while it lives: the lock every change of the file is made under, so that copies of the game
+// running at once, and the threads of one copy, never write over each other's changes. It is a lock
+// on the file's folder: it leaves nothing behind there, and the system lets go of it when its
+// holder dies, so a copy that crashed never blocks another. Where the folder cannot be made or
+// opened there is no lock, and the change goes ahead without one.
+class StoreLock {
+public:
+    explicit StoreLock(const QByteArray& fileName);
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
+
 } // namespace krandel

@@ -138,6 +138,7 @@ TEST_F(StatisticsWindow, ResetClearsAllTimeOnlyWhenTheAnswerIsYes) {
     Button(*window, "cmdReset")->click();
     EXPECT_EQ(Row(window, kWon), std::make_pair(QString("1"), QString("0")));
     EXPECT_EQ(Row(window, kTwoCard), std::make_pair(QString("1"), QString("0")));
+    lifecycle.Statistics().FinishWriting();
     EXPECT_EQ(krandel::StatisticsStore().AllTime(), krandel::HandStatistics());
 
     lifecycle.Exit();

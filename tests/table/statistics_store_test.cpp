@@ -1,4 +1,5 @@
 #include "settings_file_test.h"
+#include "settings_store.h"
 #include "statistics_printer.h"
 #include "statistics_store.h"
 
@@ -31,7 +32,9 @@ TEST_F(StatisticsStore, EachHandIsWrittenAtOnceBesideThePlacement) {
         statistics.CountHand(Ending::TwoCardTwentyOne);
         statistics.CountHand(Ending::PlayerBust);
         statistics.CountAbandoned();
-        // Written before the store goes: a program that dies now has lost nothing.
+        // Written while the store lives: a program that dies once the write is done has lost
+        // nothing.
+        statistics.FinishWriting();
         const QByteArray text = FileText();
         // Added in the file's own line ends.
         EXPECT_TRUE(text.startsWith(others + "\r\n[Statistics]\r\n")) << text.toStdString();
@@ -64,6 +67,7 @@ TEST_F(StatisticsStore, ResetClearsAllTimeAndKeepsTheSession) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(statistics.AllTime(), krandel::HandStatistics());
     EXPECT_EQ(statistics.Session().lost, 1);
+    statistics.FinishWriting();
     EXPECT_EQ(krandel::StatisticsStore().AllTime(), krandel::HandStatistics());
     EXPECT_TRUE(FileText().contains("\nHandsLost=0\n"));
 }
@@ -79,6 +83,7 @@ TEST_F(StatisticsStore, DamagedValuesAreRepairedAndCountedOn) {
         statistics.AllTime(),
         (krandel::HandStatistics{
             .played = 4, .lost = 4, .busts = 4, .currentStreak = -1, .longestLosingStreak = 1}));
+    statistics.FinishWriting();
     EXPECT_TRUE(FileText().contains("\nHandsWon=0\n"));
 }
 
@@ -93,8 +98,26 @@ TEST_F(StatisticsStore, HandsAnotherCopyWroteMeanwhileAreKept) {
     EXPECT_EQ(first.AllTime().abandoned, 1);
     EXPECT_EQ(first.Session().played, 1);
 
+    first.FinishWriting();
     second.ReadAllTime();
     EXPECT_EQ(second.AllTime(), first.AllTime());
+}
+
+// A hand is written while the table goes on; the window's place, stored the next moment, must
+// neither be lost under the hand nor lose it. Repeated, as the two meet only now and then.
+TEST_F(StatisticsStore, ThePlaceStoredWhileAHandIsWrittenKeepsBoth) {
+    krandel::StatisticsStore statistics;
+    krandel::SettingsStore placement;
+    for (int hand = 1; hand <= 30; ++hand) {
+        statistics.CountHand(Ending::PlayerWins);
+        placement.SaveSetting(QStringLiteral("MainLeft"), QString::number(hand));
+        placement.Flush();
+        statistics.FinishWriting();
+        const QByteArray text = FileText();
+        ASSERT_TRUE(text.contains("\nHandsPlayed=" + QByteArray::number(hand) + "\n"))
+            << text.data();
+        ASSERT_TRUE(text.contains("\nMainLeft=" + QByteArray::number(hand) + "\n")) << text.data();
+    }
 }
 
 TEST_F(StatisticsStore, TwoCopiesCountingAtOnceLoseNoHand) {
