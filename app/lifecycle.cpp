@@ -1,13 +1,20 @@
 #include "lifecycle.h"
 
 #include "hand_outcome.h"
+#include "placement.h"
 
 #include <QApplication>
+#include <QMargins>
+#include <chrono>
 #include <optional>
 
 namespace krandel {
 
 namespace {
+
+// A window manager that answers at all does so within milliseconds; one that has not by then is
+// not waited for, and the first table is sized again once it is framed.
+constexpr std::chrono::milliseconds kFrameExtentsPatience{40};
 
 // The windows beside the table are owned by nobody and modal to nothing; asking again for one
 // that is open brings it forward.
@@ -23,6 +30,10 @@ Lifecycle::Lifecycle(GameState& state, RandomSource& random, SettingsStore& sett
     : state_(state), random_(random), settings_(settings) {}
 
 void Lifecycle::Start() {
+    // Asked before the first table is built and answered while it is, so that the table is sized
+    // for its frame before it is first mapped. The tables after it know the frame from the one
+    // before them.
+    frameExtents_.emplace();
     ShowTable();
 }
 
@@ -38,6 +49,14 @@ void Lifecycle::ShowTable() {
     connect(table_, &frmMain::Unloaded, this, &Lifecycle::LeaveHand);
     // A two-card 21 is written while the window loads, before anything could be connected.
     CountHandIfOver();
+    if (frameExtents_) {
+        if (const std::optional<QMargins> decoration =
+                frameExtents_->Answer(kFrameExtentsPatience)) {
+            LearnDecoration(*decoration);
+            table_->FitRestoredFrame();
+        }
+        frameExtents_.reset();
+    }
     table_->show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame_extents.h"
 #include "frm_about.h"
 #include "frm_main.h"
 #include "frm_rules.h"
@@ -11,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 namespace krandel {
 
@@ -44,6 +46,7 @@ private:
     RandomSource& random_;
     SettingsStore& settings_;
     QPointer<frmMain> table_;
+    std::optional<FrameExtentsRequest> frameExtents_;
     StatisticsStore statistics_;
     bool handCounted_ = false;
     QPointer<frmAbout> about_;

@@ -67,6 +67,10 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     FocusFirstEnabledButton();
 }
 
+void frmMain::FitRestoredFrame() {
+    FitFrame(*this, restoredFrame_);
+}
+
 void frmMain::BuildTable() {
     lines_ = new WrittenLines(this);
     lines_->setObjectName(QStringLiteral("Table"));

@@ -30,6 +30,10 @@ class frmMain : public QMainWindow, public TableSurface {
 public:
     frmMain(GameState& state, RandomSource& random, SettingsStore& settings);
 
+    // Sizes the window once more for the frame it was loaded with, as the decoration learnt
+    // since asks (LearnDecoration); before it is first shown.
+    void FitRestoredFrame();
+
     void SetSlotVisible(int slot, bool visible) override;
     void SetSlotFace(int slot, int rank, int suit) override;
     void SetCoverVisible(bool visible) override;

@@ -142,6 +142,10 @@ void FitFrame(QWidget& window, const QRect& frame) {
     window.resize(frame.size().shrunkBy(decoration));
 }
 
+void LearnDecoration(const QMargins& decoration) {
+    KnownDecoration() = decoration;
+}
+
 void SavePlacement(const QWidget& window, SettingsStore& store, PositionControl control) {
     if (window.isMinimized()) {
         return;
