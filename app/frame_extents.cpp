@@ -1,5 +1,8 @@
 #include "frame_extents.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -18,7 +21,7 @@ namespace krandel {
 namespace {
 
 // How long the program sleeps between two looks at the stand-in's extents.
-constexpr auto kLookAgainAfter = std::chrono::microseconds(500);
+constexpr auto kLookAgainAfter = std::chrono::microseconds(250);
 
 // xcb hands every reply over in memory of its own for the caller to free.
 template <typename Reply>
@@ -52,8 +55,11 @@ unsigned int AskProperty(xcb_connection_t* connection, xcb_window_t window, xcb_
 // The property's 32-bit values, empty when it is not set or not of that shape.
 template <typename Value>
 std::vector<Value> Values(xcb_connection_t* connection, unsigned int asked) {
+    // An error taken here is not passed on to Qt's event reader, which would log it.
+    xcb_generic_error_t* error = nullptr;
     const auto reply =
-        Owned(xcb_get_property_reply(connection, xcb_get_property_cookie_t{asked}, nullptr));
+        Owned(xcb_get_property_reply(connection, xcb_get_property_cookie_t{asked}, &error));
+    std::free(error);
     if (!reply || reply->format != 32) {
         return {};
     }
@@ -84,11 +90,22 @@ FrameExtentsRequest::FrameExtentsRequest() {
     supportedReply_ = AskProperty(connection_, root, atoms[kSupported], XCB_ATOM_ATOM,
                                   std::numeric_limits<std::uint32_t>::max() / 4);
     rootHintsUnread_ = true;
-    // An ordinary top-level window, as the table is, that the window manager hears of but never
-    // sees mapped.
+    // An ordinary top-level window that the window manager hears of but never sees mapped. It
+    // carries the table's title and class, which a window manager's rules for this program
+    // (such as leaving it undecorated) go by, and Qt's way of naming the class.
     standIn_ = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, standIn_, root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const QByteArray title = QCoreApplication::applicationName().toUtf8();
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, standIn_, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, title.size(), title.constData());
+    QByteArray instance = qgetenv("RESOURCE_NAME");
+    if (instance.isEmpty()) {
+        instance = QFileInfo(QCoreApplication::arguments().value(0)).fileName().toLocal8Bit();
+    }
+    const QByteArray windowClass = instance + '\0' + title + '\0';
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, standIn_, XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, windowClass.size(), windowClass.constData());
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -138,7 +155,8 @@ std::optional<QMargins> FrameExtentsRequest::Answer(std::chrono::milliseconds pa
         const auto extents = Values<std::uint32_t>(
             connection_, AskProperty(connection_, standIn_, extentsAtom_, XCB_ATOM_CARDINAL, 4));
         if (extents.size() == 4) {
-            const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
             const auto pixels = [ratio](std::uint32_t device) {
                 return static_cast<int>(std::lround(device / ratio));
             };
