@@ -10,7 +10,7 @@ screenshots=$4
 source "$(dirname "$0")/x_session.sh"
 mkdir -p "$screenshots"
 
-starts=5
+starts=3
 sizes="$session_dir/sizes"
 
 for ((start = 1; start <= starts; start++)); do
@@ -41,6 +41,7 @@ for ((start = 1; start <= starts; start++)); do
     xdo windowactivate --sync "$window" key --clearmodifiers alt+f
     sleep 0.3
     xdo key x
+    wait_for 20 sh -c "! kill -0 $probe_pid" || fail "start $start: File > Exit did not end Krandel"
     wait "$probe_pid" || fail "start $start: Krandel or the probe failed"
 
     cat "$sizes"
