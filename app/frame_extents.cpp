@@ -70,11 +70,13 @@ std::vector<Value> Values(xcb_connection_t* connection, unsigned int asked) {
 } // namespace
 
 FrameExtentsRequest::FrameExtentsRequest() {
-    // The offscreen platform answers to the X11 interface too, with or without a connection of
-    // its own; only windows of the X11 platform get a window manager's frame.
+    // Only windows of the X11 platform get a window manager's frame; the offscreen platform
+    // answers to the X11 interface too, with or without a connection, and is not asked.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr) {
+    if (x11 == nullptr || x11->connection() == nullptr) {
         return;
     }
     connection_ = x11->connection();
