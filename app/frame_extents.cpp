@@ -85,16 +85,16 @@ FrameExtentsRequest::FrameExtentsRequest() {
     supportingCheckAtom_ = atoms[kSupportingCheck];
     requestAtom_ = atoms[kRequestExtents];
     extentsAtom_ = atoms[kExtents];
-    // Whether a window manager is there to answer is only read with the answer: asking costs
-    // nothing where none is.
+    // Whether a window manager is there to answer is read only with the answer, so that asking
+    // waits for nothing but the atoms.
     supportingCheckReply_ =
         AskProperty(connection_, root, supportingCheckAtom_, XCB_ATOM_WINDOW, 1);
     supportedReply_ = AskProperty(connection_, root, atoms[kSupported], XCB_ATOM_ATOM,
                                   std::numeric_limits<std::uint32_t>::max() / 4);
     rootHintsUnread_ = true;
     // An ordinary top-level window that the window manager hears of but never sees mapped. It
-    // carries the table's title and class, which a window manager's rules for this program
-    // (such as leaving it undecorated) go by, and Qt's way of naming the class.
+    // carries the table's title, and its class named the way Qt names it: a window manager's
+    // rules for this program (such as leaving it undecorated) go by them.
     standIn_ = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, standIn_, root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
