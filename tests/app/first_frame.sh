@@ -30,9 +30,7 @@ for ((start = 1; start <= starts; start++)); do
 
     step "New Game with Ctrl+N"
     xdo windowactivate --sync "$window" key --clearmodifiers ctrl+n
-    wait_for 10 sh -c "[ \"\$(xdotool search --onlyvisible --name '^Krandel\$' | head -n 1)\" != $window ]" ||
-        fail "Ctrl+N did not bring a fresh window"
-    window=$(visible_window Krandel)
+    wait_for_next_table "$window"
     sleep 0.5
     frame=$(outer_frame "$window")
     [ "$frame" = "67 67 568 265" ] || fail "start $start: the new game's frame is at '$frame'"

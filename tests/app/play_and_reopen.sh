@@ -27,10 +27,8 @@ import -window root "$screenshots/finished-hand.png"
 
 step "New Game with Ctrl+N"
 xdo key ctrl+n
-wait_for 10 sh -c "[ \"\$(xdotool search --onlyvisible --name '^Krandel\$' | head -n 1)\" != $window ]" ||
-    fail "Ctrl+N did not bring a fresh window"
+wait_for_next_table "$window"
 kill -0 "$krandel_pid" || fail "the program ended on New Game"
-window=$(visible_window Krandel)
 sleep 0.5
 frame=$(outer_frame "$window")
 [ "$frame" = "67 67 568 265" ] || fail "the new game's window is at '$frame'"

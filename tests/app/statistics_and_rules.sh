@@ -50,12 +50,8 @@ sleep 0.5
 
 # new_deal: Ctrl+N, and waits for the fresh table.
 new_deal() {
-    local old=$window
     xdo windowactivate --sync "$window" key --clearmodifiers ctrl+n
-    # Between the two tables there may be none at all.
-    wait_for 10 sh -c "id=\$(xdotool search --onlyvisible --name '^Krandel\$' | head -n 1);
-        [ -n \"\$id\" ] && [ \"\$id\" != $old ]" || fail "Ctrl+N did not bring a fresh window"
-    window=$(visible_window Krandel)
+    wait_for_next_table "$window"
     sleep 0.3
 }
 

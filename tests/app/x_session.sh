@@ -32,10 +32,21 @@ visible_window() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 
+# Waits for the table that follows the one given (a new game's) and makes it $window. Between
+# the two tables there may be none at all.
+wait_for_next_table() {
+    local old=$1
+    wait_for 10 sh -c "id=\$(xdotool search --onlyvisible --name '^Krandel\$' | head -n 1);
+        [ -n \"\$id\" ] && [ \"\$id\" != $old ]" || fail "no fresh table followed the old one"
+    window=$(visible_window Krandel)
+}
+
 # The outer frame of a client window as "left top width height", from the window manager's
 # frame extents.
 outer_frame() {
     local id=$1 x y w h extents l r t b
+    # Without a window xwininfo would wait for one to be clicked.
+    [ -n "$id" ] || fail "no window to measure"
     eval "$(xwininfo -id "$id" | awk '
         /Absolute upper-left X/ {print "x=" $NF}
         /Absolute upper-left Y/ {print "y=" $NF}
