@@ -24,16 +24,15 @@
 //
 // The first drawing is watched with the DAMAGE extension on each of the program's windows from
 // the moment it is claimed: the first damage is the program's first frame reaching the server.
-#include <X11/Xatom.h>
+#include "probed_program.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -43,8 +42,6 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -55,55 +52,7 @@ constexpr auto kIdleSpan = std::chrono::milliseconds(200);
 constexpr auto kIdlePoll = std::chrono::milliseconds(10);
 
 [[noreturn]] void Fail(const std::string& why) {
-    std::fprintf(stderr, "startup_probe: %s\n", why.c_str());
-    std::exit(EXIT_FAILURE);
-}
-
-// Windows come and go while we look at them; a request about one that has gone is no failure.
-int IgnoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
-struct Options {
-    std::string folder;
-    std::vector<char*> command;
-};
-
-Options ParseOptions(int argc, char* argv[]) {
-    Options options;
-    int i = 1;
-    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        if (std::strcmp(argv[i], "--cwd") == 0 && i + 1 < argc) {
-            options.folder = argv[++i];
-        } else {
-            Fail(std::string("unknown option ") + argv[i]);
-        }
-    }
-    for (++i; i < argc; ++i) {
-        options.command.push_back(argv[i]);
-    }
-    if (options.command.empty()) {
-        Fail("usage: startup_probe [--cwd FOLDER] -- PROGRAM [ARGUMENT...]");
-    }
-    options.command.push_back(nullptr);
-    return options;
-}
-
-pid_t Start(const Options& options) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
-            std::perror("startup_probe: chdir");
-            _exit(127);
-        }
-        execvp(options.command[0], options.command.data());
-        std::perror("startup_probe: exec");
-        _exit(127);
-    }
-    if (pid < 0) {
-        Fail(std::string("fork: ") + std::strerror(errno));
-    }
-    return pid;
+    ProbeFails("startup_probe", why);
 }
 
 struct Size {
@@ -166,7 +115,7 @@ private:
     // Takes the window on if it is the program's, and tells whether it is already viewable.
     bool Claim(Window window, Size& shown) {
         if (ours_.count(window) == 0) {
-            if (!HasOurPid(window)) {
+            if (!WindowOfProcess(display_, pidAtom_, window, pid_)) {
                 return false;
             }
             ours_.insert(window);
@@ -192,24 +141,6 @@ private:
             }
         }
         return false;
-    }
-
-    bool HasOurPid(Window window) const {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL,
-                                              &type, &format, &count, &remaining, &data);
-        bool ours = false;
-        if (status == Success && data != nullptr && format == 32 && count == 1) {
-            ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid_;
-        }
-        if (data != nullptr) {
-            XFree(data);
-        }
-        return ours;
     }
 
     bool IsShown(Window window, Size& shown) const {
@@ -311,7 +242,7 @@ std::string Text(const Size& size) {
 }
 
 int main(int argc, char* argv[]) {
-    const Options options = ParseOptions(argc, argv);
+    const ProbedProgram program = ParseProbeArguments("startup_probe", argc, argv);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         Fail("cannot open the display");
@@ -328,7 +259,7 @@ int main(int argc, char* argv[]) {
     XSync(display, False);
 
     const auto started = Clock::now();
-    const pid_t pid = Start(options);
+    const pid_t pid = StartProbedProgram(program);
     WindowWatch watch(display, pid, damageEvents);
     const auto deadline = started + kGiveUpAfter;
     XEvent event;

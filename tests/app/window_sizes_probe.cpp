@@ -17,32 +17,24 @@
 // window is viewable is asked after each MapNotify: under a reparenting window manager the window
 // is viewable only once the manager's frame around it is mapped as well. The first drawing is
 // watched with the DAMAGE extension.
-#include <X11/Xatom.h>
+#include "probed_program.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& why) {
-    std::fprintf(stderr, "window_sizes_probe: %s\n", why.c_str());
-    std::exit(EXIT_FAILURE);
-}
-
-// Windows come and go while we look at them; a request about one that has gone is no failure.
-int IgnoreXErrors(Display*, XErrorEvent*) {
-    return 0;
+    ProbeFails("window_sizes_probe", why);
 }
 
 struct Size {
@@ -129,7 +121,8 @@ private:
     // Takes the window on if it is the program's.
     void Claim(Window window) {
         const auto size = sizes_.find(window);
-        if (size == sizes_.end() || ours_.count(window) != 0 || !HasOurPid(window)) {
+        if (size == sizes_.end() || ours_.count(window) != 0 ||
+            !WindowOfProcess(display_, pidAtom_, window, pid_)) {
             return;
         }
         Seen& seen = ours_[window];
@@ -167,24 +160,6 @@ private:
         }
     }
 
-    bool HasOurPid(Window window) const {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        const int status = XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL,
-                                              &type, &format, &count, &remaining, &data);
-        bool ours = false;
-        if (status == Success && data != nullptr && format == 32 && count == 1) {
-            ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid_;
-        }
-        if (data != nullptr) {
-            XFree(data);
-        }
-        return ours;
-    }
-
     Display* display_;
     pid_t pid_;
     Atom pidAtom_;
@@ -195,35 +170,10 @@ private:
     int shownCount_ = 0;
 };
 
-pid_t Start(const char* folder, char** command) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (folder != nullptr && chdir(folder) != 0) {
-            std::perror("window_sizes_probe: chdir");
-            _exit(127);
-        }
-        execvp(command[0], command);
-        std::perror("window_sizes_probe: exec");
-        _exit(127);
-    }
-    if (pid < 0) {
-        Fail(std::string("fork: ") + std::strerror(errno));
-    }
-    return pid;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const char* folder = nullptr;
-    int first = 1;
-    if (argc > 3 && std::strcmp(argv[1], "--cwd") == 0) {
-        folder = argv[2];
-        first = 3;
-    }
-    if (first >= argc - 1 || std::strcmp(argv[first], "--") != 0) {
-        Fail("usage: window_sizes_probe [--cwd FOLDER] -- PROGRAM [ARGUMENT...]");
-    }
+    const ProbedProgram program = ParseProbeArguments("window_sizes_probe", argc, argv);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         Fail("cannot open the display");
@@ -239,7 +189,7 @@ int main(int argc, char* argv[]) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const pid_t pid = Start(folder, argv + first + 1);
+    const pid_t pid = StartProbedProgram(program);
     WindowWatch watch(display, pid, damageEvents);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) != pid) {
