@@ -33,7 +33,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -243,20 +242,8 @@ std::string Text(const Size& size) {
 
 int main(int argc, char* argv[]) {
     const ProbedProgram program = ParseProbeArguments("startup_probe", argc, argv);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        Fail("cannot open the display");
-    }
     int damageEvents = 0;
-    int damageErrors = 0;
-    if (!XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
-        Fail("the X server has no DAMAGE extension");
-    }
-    // The program gets a connection of its own.
-    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
-    XSetErrorHandler(IgnoreXErrors);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
+    Display* display = OpenWatchingDisplay(program.name, damageEvents);
 
     const auto started = Clock::now();
     const pid_t pid = StartProbedProgram(program);

@@ -23,7 +23,6 @@
 #include <X11/extensions/Xdamage.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -32,10 +31,6 @@
 #include <vector>
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& why) {
-    ProbeFails("window_sizes_probe", why);
-}
 
 struct Size {
     int width = 0;
@@ -174,20 +169,8 @@ private:
 
 int main(int argc, char* argv[]) {
     const ProbedProgram program = ParseProbeArguments("window_sizes_probe", argc, argv);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        Fail("cannot open the display");
-    }
     int damageEvents = 0;
-    int damageErrors = 0;
-    if (!XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
-        Fail("the X server has no DAMAGE extension");
-    }
-    // The program gets a connection of its own.
-    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
-    XSetErrorHandler(IgnoreXErrors);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
+    Display* display = OpenWatchingDisplay(program.name, damageEvents);
 
     const pid_t pid = StartProbedProgram(program);
     WindowWatch watch(display, pid, damageEvents);

@@ -5,10 +5,12 @@
 // that folder, and telling the program's top-level windows from all others by their _NET_WM_PID.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
@@ -67,6 +69,26 @@ inline pid_t StartProbedProgram(const ProbedProgram& program) {
 // failure.
 inline int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
+}
+
+// Opens the display, with the DAMAGE extension whose first event number goes into damageEvents,
+// and watches the root window for every top-level window created from now on: call it before the
+// program starts, so that none of its windows goes unseen.
+inline Display* OpenWatchingDisplay(const std::string& probeName, int& damageEvents) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        ProbeFails(probeName, "cannot open the display");
+    }
+    int damageErrors = 0;
+    if (!XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
+        ProbeFails(probeName, "the X server has no DAMAGE extension");
+    }
+    // The program gets a connection of its own.
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    XSetErrorHandler(IgnoreXErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    return display;
 }
 
 // Whether the window's _NET_WM_PID (the atom given) names the process.
