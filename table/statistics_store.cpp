@@ -107,8 +107,9 @@ void StatisticsStore::ResetAllTime() {
 template <typename Change>
 void StatisticsStore::ChangeAllTime(Change change) {
     FinishWriting();
-    auto lock = std::make_unique<StoreLock>(SettingsStore(kSection).FileName());
+    // The store reads the file only when first asked, which is under the lock.
     SettingsStore store(kSection);
+    auto lock = std::make_unique<StoreLock>(store.FileName());
     allTime_ = Read(store, allTime_);
     change(allTime_);
     if (std::optional<QByteArray> text = Written(store, allTime_)) {

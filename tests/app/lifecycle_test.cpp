@@ -10,6 +10,26 @@
 
 using Lifecycle = TableFixture;
 
+namespace {
+
+// Runs the event loop until the program ends it, or for two seconds at the most; whether it
+// ended by itself.
+bool RunsToItsEnd() {
+    bool endedByItself = true;
+    // Goes with the call, so that it cannot fire into a later test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        endedByItself = false;
+        QApplication::quit();
+    });
+    guard.start(2000);
+    QApplication::exec();
+    return endedByItself;
+}
+
+} // namespace
+
 TEST_F(Lifecycle, NewGameDealsAFreshWindowWhereTheOldOneWas) {
     // Two deals in which nobody has 21 before the player's turn.
     std::deque<double> deals = DealStartingWith({{2, 1}, {3, 1}});
@@ -94,16 +114,7 @@ TEST_F(Lifecycle, ExitEndsTheProgramWithTheAboutBoxOpen) {
         box = lifecycle.About();
         lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
     });
-    bool endedByItself = true;
-    // Goes with the test, so that it cannot fire into a later one.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        endedByItself = false;
-        QApplication::quit();
-    });
-    guard.start(2000);
-    QApplication::exec();
+    const bool endedByItself = RunsToItsEnd();
     EXPECT_TRUE(endedByItself);
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(Stored("MainWidth"), "8520");
@@ -123,16 +134,7 @@ TEST_F(Lifecycle, TheProgramRunsUntilItsLastWindowCloses) {
         EXPECT_EQ(lifecycle.Table(), nullptr);
         lifecycle.About()->close();
     });
-    bool endedByItself = true;
-    // Goes with the test, so that it cannot fire into a later one.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        endedByItself = false;
-        QApplication::quit();
-    });
-    guard.start(2000);
-    QApplication::exec();
+    const bool endedByItself = RunsToItsEnd();
     EXPECT_TRUE(runningWithOnlyTheAboutBox);
     EXPECT_TRUE(endedByItself) << "closing the last window ends the program";
 }
