@@ -1,3 +1,4 @@
+#include "guarded_event_loop.h"
 #include "lifecycle.h"
 #include "table_fixture.h"
 #include "written_lines.h"
@@ -9,26 +10,6 @@
 #include <algorithm>
 
 using Lifecycle = TableFixture;
-
-namespace {
-
-// Runs the event loop until the program ends it, or for two seconds at the most; whether it
-// ended by itself.
-bool RunsToItsEnd() {
-    bool endedByItself = true;
-    // Goes with the call, so that it cannot fire into a later test.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        endedByItself = false;
-        QApplication::quit();
-    });
-    guard.start(2000);
-    QApplication::exec();
-    return endedByItself;
-}
-
-} // namespace
 
 TEST_F(Lifecycle, NewGameDealsAFreshWindowWhereTheOldOneWas) {
     // Two deals in which nobody has 21 before the player's turn.
@@ -64,7 +45,7 @@ TEST_F(Lifecycle, NewGameDealsAFreshWindowWhereTheOldOneWas) {
         EXPECT_EQ(Stored("MainLeft"), QString::number(oldFrame.left() * 15));
         QApplication::quit();
     });
-    QApplication::exec();
+    EXPECT_EQ(RunEventLoop(), 0);
     EXPECT_TRUE(stillRunning);
 }
 
@@ -76,7 +57,7 @@ TEST_F(Lifecycle, ExitStoresThePlacementAndEndsTheProgram) {
         lifecycle.Table()->move(200, 100);
         lifecycle.Exit();
     });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(RunEventLoop(), 0);
     EXPECT_EQ(Stored("MainLeft"), "3000");
     EXPECT_EQ(Stored("MainTop"), "1500");
 }
@@ -114,7 +95,7 @@ TEST_F(Lifecycle, ExitEndsTheProgramWithTheAboutBoxOpen) {
         box = lifecycle.About();
         lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
     });
-    const bool endedByItself = RunsToItsEnd();
+    const bool endedByItself = RunEventLoop().has_value();
     EXPECT_TRUE(endedByItself);
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(Stored("MainWidth"), "8520");
@@ -134,7 +115,7 @@ TEST_F(Lifecycle, TheProgramRunsUntilItsLastWindowCloses) {
         EXPECT_EQ(lifecycle.Table(), nullptr);
         lifecycle.About()->close();
     });
-    const bool endedByItself = RunsToItsEnd();
+    const bool endedByItself = RunEventLoop().has_value();
     EXPECT_TRUE(runningWithOnlyTheAboutBox);
     EXPECT_TRUE(endedByItself) << "closing the last window ends the program";
 }

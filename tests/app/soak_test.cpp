@@ -1,4 +1,5 @@
 #include "find_button.h"
+#include "guarded_event_loop.h"
 #include "lifecycle.h"
 #include "seeded_random.h"
 #include "table_fixture.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <random>
 #include <vector>
@@ -26,6 +28,8 @@ TEST_F(Soak, AThousandNewGamesWithRandomPlay) {
     std::mt19937 presses(7);
     krandel::Lifecycle lifecycle(state, deals, *settings);
     std::vector<QPointer<krandel::frmMain>> windows;
+    // A game takes well under a second, even under the sanitizers on a busy machine.
+    GuardedEventLoop loop(std::chrono::seconds(10));
 
     const auto playHand = [&] {
         krandel::frmMain* table = lifecycle.Table();
@@ -47,6 +51,7 @@ TEST_F(Soak, AThousandNewGamesWithRandomPlay) {
         ASSERT_FALSE(lines->Lines().isEmpty()) << "game " << game;
     };
     std::function<void()> playOneGame = [&] {
+        loop.Restart();
         playHand();
         if (HasFailure() || windows.size() == kGames) {
             lifecycle.Exit();
@@ -60,7 +65,7 @@ TEST_F(Soak, AThousandNewGamesWithRandomPlay) {
 
     lifecycle.Start();
     QTimer::singleShot(0, playOneGame);
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(loop.Run(), 0) << "nullopt: the run stood still after game " << windows.size();
 
     ASSERT_EQ(windows.size(), kGames);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

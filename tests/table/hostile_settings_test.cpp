@@ -1,9 +1,9 @@
 #include "file_permissions.h"
+#include "guarded_event_loop.h"
 #include "lifecycle.h"
 #include "table_fixture.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -399,7 +399,7 @@ void PrintTo(const QByteArray& bytes, std::ostream* out) {
 namespace {
 
 struct GameRun {
-    int status = -1;
+    std::optional<int> status; // nothing when the program never ended
     QRect openedAt;
     QRect reopenedAt; // where the new game opened, and so what the program stored at its end
 };
@@ -425,7 +425,7 @@ GameRun PlayAndExit(krandel::GameState& state, krandel::SettingsStore& store) {
         run.reopenedAt = lifecycle.Table()->frameGeometry();
         lifecycle.Table()->findChild<QAction*>("mnuFileExit")->trigger();
     });
-    run.status = QApplication::exec();
+    run.status = RunEventLoop();
     return run;
 }
 
