@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Reads Krandel's table through AT-SPI, as any screen reader would, over a hand played by
 # keyboard: the two hands are named groups, only the cards on the table are in them, and the
-# player's group says the total. Run inside dbus-run-session.
+# player's group says the total.
 program=$1
 cards=$2
 source "$(dirname "$0")/x_session.sh"
-source "$(dirname "$0")/a11y_session.sh"
-enable_accessibility
+source "$(dirname "$0")/accessibility_bus.sh"
 
 step "starting Krandel"
 (cd "$cards" && exec "$program") >"$session_dir/krandel.log" 2>&1 &

@@ -12,7 +12,7 @@ mkdir -p "$screenshots"
 
 # "x y width height" of the first object with this role and name.
 box_of() {
-    $accessible tree | awk -F'|' -v role="$1" -v name="$2" \
+    accessible tree | awk -F'|' -v role="$1" -v name="$2" \
         '$1 == role && $2 == name { print $4; exit }'
 }
 
@@ -27,10 +27,13 @@ check_contrast() {
 }
 
 step "starting Krandel with GTK's dark theme"
-(cd "$cards" && QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$session_dir/krandel.log" 2>&1 &
+(cd "$cards" && QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark exec "$program") \
+    >"$session_dir/krandel.log" 2>&1 &
 krandel_pid=$!
-wait_for 15 sh -c "$accessible tree | grep -q '^frame|Krandel|'" || fail "no Krandel window"
+table_shown() {
+    accessible tree | grep -q '^frame|Krandel|'
+}
+wait_for 15 table_shown || fail "no Krandel window"
 sleep 1
 table="$screenshots/dark-table.png"
 import -window root "$table"
@@ -43,11 +46,11 @@ done
 while IFS='|' read -r role name _ box state; do
     [ "$role" = "push button" ] && [ "$state" = enabled ] &&
         check_contrast "$table" "button $name" "$box" 3
-done < <($accessible tree)
+done < <(accessible tree)
 
 step "the result lines"
-if $accessible tree | grep -q '^push button|Stay|.*|enabled$'; then
-    $accessible press "push button" "Stay" || fail "Stay could not be pressed"
+if accessible tree | grep -q '^push button|Stay|.*|enabled$'; then
+    accessible press "push button" "Stay" || fail "Stay could not be pressed"
     sleep 1
 fi
 finished="$screenshots/dark-finished-hand.png"
@@ -57,8 +60,11 @@ read -r x y _ _ <<<"$(box_of panel "Card table")"
 check_contrast "$finished" "result lines" "$((x + 369)) $((y + 45)) 119 100"
 
 step "the About box"
-$accessible press "menu item" "About " || fail "Help > About could not be chosen"
-wait_for 10 sh -c "$accessible tree | grep -q '|About Krandel|'" || fail "no About box"
+about_shown() {
+    accessible tree | grep -q '|About Krandel|'
+}
+accessible press "menu item" "About " || fail "Help > About could not be chosen"
+wait_for 10 about_shown || fail "no About box"
 sleep 1
 about="$screenshots/dark-about.png"
 import -window root "$about"
@@ -68,13 +74,13 @@ while IFS='|' read -r role name _ box state; do
     label\|*) check_contrast "$about" "label '${name:0:20}...'" "$box" ;;
     "push button|OK" | "push button|System Info...") check_contrast "$about" "button $name" "$box" 3 ;;
     esac
-done < <($accessible tree | sed -n '/|About Krandel|/,$p')
+done < <(accessible tree | sed -n '/|About Krandel|/,$p')
 read -r x y _ _ <<<"$(box_of dialog "About Krandel")"
 separator=$("$probe" contrast "$about" $((x + 15)) $((y + 159)) 363 8)
 echo "   separator: $separator:1"
 awk -v r="$separator" 'BEGIN { exit !(r > 1.1 && r <= 3) }' ||
     fail "the separator stands out $separator:1 (more than 1.1 and at most 3 wanted)"
 
-$accessible press "menu item" "Exit" || fail "File > Exit could not be chosen"
+accessible press "menu item" "Exit" || fail "File > Exit could not be chosen"
 wait_for 10 sh -c "! kill -0 $krandel_pid" || fail "File > Exit did not end the program"
 echo "1 passed, 0 failed"

@@ -2,7 +2,7 @@
 
 Usage: heard_in_order.py ORCA_DEBUG_LOG WHAT=FILE|WHAT ...
 
-Each WHAT is a moment of the game, with the table as accessible_table.py read it then:
+Each WHAT is a moment of the game, with the table as `accessible.py table` read it then:
   deal=FILE  a fresh table: the focused button, the player's cards and total, the dealer's up card
              (and the result lines, when the deal decided the hand)
   hit=FILE   after Hit Me: the new card and the new total

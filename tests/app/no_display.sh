@@ -25,6 +25,7 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
 
 failures=0
+# Nor is there a D-Bus to reach, so that none is looked for or launched.
 # what | environment (env arguments) | program arguments | what the line must mention
 check() {
     local what=$1 environment=$2 arguments=$3 mention=$4 status lines
@@ -32,7 +33,8 @@ check() {
     (cd "$cards" && ulimit -c 0 &&
         exec env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
             -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work/runtime" HOME="$work" \
-            XDG_CONFIG_HOME="$work/config" $environment timeout 20 "$program" $arguments) \
+            XDG_CONFIG_HOME="$work/config" DBUS_SESSION_BUS_ADDRESS=disabled: $environment \
+            timeout 20 "$program" $arguments) \
         >"$work/out" 2>"$work/err"
     status=$?
     lines=$(wc -l <"$work/err")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays Krandel by keyboard alone with the Orca screen reader listening, and checks from Orca's
 # log that a blind player hears each move: the deal, each hit, the dealer's cards and every
-# result line, and the next deal in a fresh window. Run inside dbus-run-session.
+# result line, and the next deal in a fresh window.
 #
 # A key goes to the program only once the screen reader has seen it, and Qt gives the reader a
 # tenth of a second before it delivers the key anyway, to whatever had the focus when the key
@@ -9,7 +9,39 @@
 program=$1
 cards=$2
 source "$(dirname "$0")/x_session.sh"
-source "$(dirname "$0")/a11y_session.sh"
+source "$(dirname "$0")/accessibility_bus.sh"
+
+# Orca without speech or braille, writing what it would say into its debug log. The log is
+# written out in full only when Orca ends, so it is read after stop_orca.
+orca_log="$session_dir/orca-debug.txt"
+start_orca() {
+    step "starting Orca"
+    orca -u "$session_dir/orca-settings" -d speech -d braille --debug-file="$orca_log" \
+        >"$session_dir/orca.log" 2>&1 &
+    orca_pid=$!
+    session_pids+=("$orca_pid")
+    # Orca is listening once it has asked for the events it speaks from.
+    local event
+    for event in Window:Activate Object:StateChanged:Focused Object:StateChanged:Showing; do
+        wait_for 30 listened_for "$event" || fail "Orca did not start listening for $event"
+    done
+}
+
+listened_for() {
+    registered_events | grep -q "\"$1"
+}
+
+stop_orca() {
+    step "stopping Orca"
+    kill -TERM "$orca_pid"
+    local tries=100
+    while kill -0 "$orca_pid" 2>/dev/null && ((tries-- > 0)); do
+        sleep 0.1
+    done
+    kill -0 "$orca_pid" 2>/dev/null && fail "Orca did not stop"
+    wait "$orca_pid" 2>/dev/null
+}
+
 start_orca
 
 # Waits for the table to answer the condition, a jq expression, and keeps it as the moment. Orca

@@ -3,13 +3,17 @@
 
 set -u
 
-# Each session may define describe_session to add what it knows to a failure's report.
+# What each layer of the session adds to a failure's report: functions that print what it knows.
+session_describers=()
 fail() {
     echo "FAIL: $*" >&2
     for log in "$session_dir"/*.log; do
         [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
     done
-    declare -F describe_session >/dev/null && describe_session >&2 2>/dev/null
+    local describe
+    for describe in "${session_describers[@]}"; do
+        "$describe" >&2 2>/dev/null
+    done
     exit 1
 }
 
@@ -58,7 +62,11 @@ export XDG_CONFIG_HOME="$HOME/.config"
 export XDG_RUNTIME_DIR="$session_dir/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY DBUS_SESSION_BUS_ADDRESS
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+# No D-Bus but one the session starts itself (accessibility_bus.sh). Unset, the address would
+# send D-Bus clients to the desktop's bus, or have them launch one of their own that outlives the
+# test.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 # The program speaks the system's language; the tests drive it by its English access keys unless
 # they name a language themselves.
 unset LANGUAGE LC_ALL LC_MESSAGES

@@ -19,11 +19,11 @@ printf '[Settings]\nMainLeft=2003\nMainTop=1498\nMainWidth=9004\nMainHeight=4496
 
 # The line of the table window in the accessible tree.
 table_frame() {
-    $accessible tree | grep '^frame|Krandel|'
+    accessible tree | grep '^frame|Krandel|'
 }
 
 step "starting Krandel at scale $scale"
-(cd "$cards" && QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") \
+(cd "$cards" && QT_QPA_PLATFORM=wayland exec "$program") \
     >"$session_dir/krandel.log" 2>&1 &
 krandel_pid=$!
 wait_for 15 table_frame || fail "no Krandel window"
@@ -43,7 +43,7 @@ shoot_table() {
 check_cards() {
     local file=$1 frame_left=$2 frame_top=$3 frame_width=$4 frame_height=$5
     local tree client_x client_y client_w client_h side top
-    tree=$($accessible tree)
+    tree=$(accessible tree)
     read -r client_x client_y client_w client_h <<<"$(grep '^frame|Krandel|' <<<"$tree" | cut -d'|' -f4)"
     # The decoration the program draws itself: as wide at the sides as at the bottom.
     side=$(((frame_width - client_w * scale) / 2))
@@ -100,14 +100,17 @@ check_frame first
 first=$(table_frame)
 
 step "New Game"
-$accessible press "push button" "New Game" || fail "New Game could not be pressed"
-wait_for 10 sh -c "$accessible tree | grep '^frame|Krandel|' | grep -vqF '$first'" ||
+accessible press "push button" "New Game" || fail "New Game could not be pressed"
+another_table_frame() {
+    table_frame | grep -vqF "$first"
+}
+wait_for 10 another_table_frame ||
     fail "New Game brought no fresh window"
 kill -0 "$krandel_pid" || fail "the program ended on New Game"
 check_frame new-game
 
 step "File > Exit"
-$accessible press "menu item" "Exit" || fail "File > Exit could not be chosen"
+accessible press "menu item" "Exit" || fail "File > Exit could not be chosen"
 wait_for 10 sh -c "! kill -0 $krandel_pid" || fail "File > Exit did not end the program"
 wait "$krandel_pid" || fail "Krandel exited with status $?"
 

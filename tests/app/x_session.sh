@@ -3,10 +3,11 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
-describe_session() {
+describe_windows() {
     echo "--- windows"
     xwininfo -root -tree | grep -v 'has no name'
 }
+session_describers+=(describe_windows)
 
 # xdotool with a time limit: some of its waits never end if the window manager disagrees.
 xdo() {
