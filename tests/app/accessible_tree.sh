@@ -7,11 +7,7 @@ cards=$2
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/accessibility_bus.sh"
 
-step "starting Krandel"
-(cd "$cards" && exec "$program") >"$session_dir/krandel.log" 2>&1 &
-session_pids+=($!)
-wait_for 15 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
-    fail "no Krandel window"
+start_krandel "$cards"
 
 step "the deal: two cards each, the dealer's second face down"
 wait_for 15 table_shows '(.player | length) == 2 and (.dealer | length) == 2

@@ -15,19 +15,9 @@ hostile_header() {
 expect_message_and_failure() {
     local what=$1 folder=$2
     step "$what"
-    (cd "$folder" && exec "$program") >"$session_dir/krandel.log" 2>&1 &
-    local pid=$!
-    wait_for 30 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
-        fail "$what: no message box"
-    xdo windowactivate --sync "$(visible_window Krandel)" key Return
-    local tries=100
-    while kill -0 "$pid" 2>/dev/null && ((tries-- > 0)); do
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$what: the program did not end after its message"
-    local status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
+    start_krandel "$folder"
+    xdo windowactivate --sync "$window" key Return
+    wait_for_krandel_exit "$what: closing the message" 1
     if grep -E 'Sanitizer|runtime error' "$session_dir/krandel.log"; then
         fail "$what: the sanitizers reported on the way out"
     fi

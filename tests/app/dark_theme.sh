@@ -26,14 +26,11 @@ check_contrast() {
     awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$what stands out only $ratio:1"
 }
 
-step "starting Krandel with GTK's dark theme"
-(cd "$cards" && QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark exec "$program") \
-    >"$session_dir/krandel.log" 2>&1 &
-krandel_pid=$!
+start_krandel "$cards" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 table_shown() {
     accessible tree | grep -q '^frame|Krandel|'
 }
-wait_for 15 table_shown || fail "no Krandel window"
+wait_for 15 table_shown || fail "the table is not on the accessibility bus"
 sleep 1
 table="$screenshots/dark-table.png"
 import -window root "$table"

@@ -38,13 +38,10 @@ open_about() {
     step "$name: $environment"
     # No system information tool on the way: asked for, it is unavailable.
     # shellcheck disable=SC2086 # the environment is a list of assignments
-    (cd "$cards" && exec env PATH="$session_dir/no-tools" $environment "$program") \
-        >"$session_dir/krandel.log" 2>&1 &
-    krandel_pid=$!
-    wait_for 15 krandels_shown 1 || fail "no Krandel window with $environment"
-    sleep 0.5
+    start_krandel "$cards" PATH="$session_dir/no-tools" $environment
+    krandels_shown 1 || fail "not one Krandel window with $environment"
     # Hit Me has the focus: Tab and Space press Stay, and the result lines are written.
-    xdo windowactivate --sync "$(visible_window Krandel)" key Tab space
+    xdo windowactivate --sync "$window" key Tab space
     sleep 0.3
     xdo key --clearmodifiers "alt+$help_key"
     sleep 0.3
@@ -66,10 +63,8 @@ check_language() {
     stop_krandel
 
     # shellcheck disable=SC2086
-    (cd "$session_dir" && exec env $environment "$program") >"$session_dir/krandel.log" 2>&1 &
-    krandel_pid=$!
-    wait_for 15 krandels_shown 1 || fail "no message about the missing cards with $environment"
-    sleep 0.3
+    start_krandel "$session_dir" $environment
+    krandels_shown 1 || fail "no message about the missing cards with $environment"
     import -window root "$screenshots/$name-no-cards.png"
     stop_krandel
 }

@@ -15,7 +15,7 @@ exit_through_menu() {
     wait_for_krandel_exit "File > Exit"
 }
 
-start_krandel
+start_krandel "$cards"
 frame=$(outer_frame "$window")
 [ "$frame" = "67 67 568 265" ] || fail "first run frame is '$frame', not the default"
 
@@ -44,7 +44,7 @@ exit_through_menu
 stored_frame_is "$moved"
 
 step "reopening"
-start_krandel
+start_krandel "$cards"
 reopened=$(outer_frame "$window")
 [ "$reopened" = "$moved" ] || fail "reopened at '$reopened', closed at '$moved'"
 exit_through_menu

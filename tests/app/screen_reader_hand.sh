@@ -61,13 +61,7 @@ focused_window_is() {
 }
 
 heard=()
-step "starting Krandel"
-(cd "$cards" && exec "$program") >"$session_dir/krandel.log" 2>&1 &
-krandel_pid=$!
-session_pids+=("$krandel_pid")
-wait_for 15 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
-    fail "no Krandel window"
-window=$(visible_window Krandel)
+start_krandel "$cards"
 wait_for 10 focused_window_is "$window" || fail "the Krandel window has no keyboard focus"
 
 play_hand() {

@@ -23,7 +23,7 @@ frame_moved_from() {
 
 left=150
 for signal in TERM HUP INT; do
-    start_krandel
+    start_krandel "$cards"
     if [ "$signal" = TERM ]; then
         step "Help > About"
         xdo windowactivate --sync "$window" key --clearmodifiers alt+h

@@ -40,13 +40,7 @@ wait_for_count() {
         fail "$1 is $(count "$1"), not $2"
 }
 
-step "starting Krandel"
-(cd "$cards" && exec "$program") >"$session_dir/krandel.log" 2>&1 &
-krandel_pid=$!
-wait_for 15 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
-    fail "no Krandel window"
-window=$(visible_window Krandel)
-sleep 0.5
+start_krandel "$cards"
 
 # new_deal: Ctrl+N, and waits for the fresh table.
 new_deal() {
@@ -118,12 +112,7 @@ step "File > Exit with a hand unplayed"
 xdo windowactivate --sync "$window" key --clearmodifiers alt+f
 sleep 0.3
 xdo key x
-tries=100
-while kill -0 "$krandel_pid" 2>/dev/null && ((tries-- > 0)); do
-    sleep 0.1
-done
-kill -0 "$krandel_pid" 2>/dev/null && fail "File > Exit did not end the program"
-wait "$krandel_pid" || fail "Krandel exited with status $?"
+wait_for_krandel_exit "File > Exit"
 [ "$(count HandsAbandoned)" = $((abandoned + 1)) ] || fail "Exit did not count the hand abandoned"
 [ "$(count HandsPlayed)" = "$played" ] || fail "Exit counted a hand as played"
 grep -q '^MainLeft=' "$settings" || fail "the window's place was not kept beside the statistics"

@@ -58,29 +58,36 @@ outer_frame() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
-# Starts the program in the card folder and waits for its window. A script's background job
-# starts with SIGINT ignored, which the program would keep; a terminal gives it the default.
+# start_krandel FOLDER [VARIABLE=VALUE ...]: starts the program in the folder, with these added to
+# its environment, and waits for its first window, the table or a message box, as $window. A
+# script's background job starts with SIGINT ignored, which the program would keep; a terminal
+# gives it the default.
 start_krandel() {
+    local folder=$1
+    shift
     step "starting Krandel"
-    (cd "$cards" && exec env --default-signal=INT "$program") >"$session_dir/krandel.log" 2>&1 &
+    (cd "$folder" && exec env --default-signal=INT "$@" "$program") \
+        >"$session_dir/krandel.log" 2>&1 &
     krandel_pid=$!
-    wait_for 15 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
+    # A build with the sanitizers can take its time.
+    wait_for 30 sh -c "xdotool search --onlyvisible --name '^Krandel\$' | grep -q ." ||
         fail "no Krandel window"
     window=$(visible_window Krandel)
     # The frame settles once the window manager has decorated the window.
     sleep 0.5
 }
 
-# Waits up to ten seconds for the program to end; fails unless it ended with status 0.
+# wait_for_krandel_exit HOW [STATUS]: waits up to ten seconds for the program to end; fails
+# unless it ended with the status given, or 0.
 wait_for_krandel_exit() {
-    local how=$1 tries=100 status
+    local how=$1 expected=${2:-0} tries=100 status
     while kill -0 "$krandel_pid" 2>/dev/null && ((tries-- > 0)); do
         sleep 0.1
     done
     kill -0 "$krandel_pid" 2>/dev/null && fail "$how did not end the program"
     wait "$krandel_pid"
     status=$?
-    [ "$status" -eq 0 ] || fail "Krandel exited with status $status after $how"
+    [ "$status" -eq "$expected" ] || fail "Krandel exited with status $status after $how"
 }
 
 # The settings file holds this outer frame, "left top width height" in pixels.
