@@ -7,19 +7,24 @@ cards=$2
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/accessibility_bus.sh"
 
-start_krandel "$cards"
+check_deal() {
+    step "the deal: two cards each, the dealer's second face down"
+    wait_for 15 table_shows '(.player | length) == 2 and (.dealer | length) == 2
+        and .dealer[1] == "Face-down card"' || fail "the dealt table reads wrong"
+}
 
-step "the deal: two cards each, the dealer's second face down"
-wait_for 15 table_shows '(.player | length) == 2 and (.dealer | length) == 2
-    and .dealer[1] == "Face-down card"' || fail "the dealt table reads wrong"
-if ! jq -e '.buttons.Stay' "$session_dir/table.json" >/dev/null; then
-    echo "a two-card 21: nothing more to play"
-    echo "1 passed, 0 failed"
-    exit 0
-fi
+start_krandel "$cards"
+check_deal
+# A two-card 21 is over as it is dealt, with nothing to play.
+until jq -e '.buttons.Stay' "$session_dir/table.json" >/dev/null; do
+    step "a two-card 21: Ctrl+N for a hand to play"
+    xdo windowactivate --sync "$window" key --clearmodifiers ctrl+n
+    wait_for_next_table "$window"
+    check_deal
+done
 
 step "Space: Hit Me"
-xdo key space
+xdo windowactivate --sync "$window" key space
 wait_for 15 table_shows '(.player | length) == 3' || fail "the hit card is not in the player's hand"
 
 if jq -e '.buttons.Stay' "$session_dir/table.json" >/dev/null; then

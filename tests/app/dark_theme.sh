@@ -26,11 +26,25 @@ check_contrast() {
     awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }' || fail "$what stands out only $ratio:1"
 }
 
-start_krandel "$cards" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-table_shown() {
-    accessible tree | grep -q '^frame|Krandel|'
+# Whether the accessible tree holds one table window: a table that a new game replaced lingers
+# there until it is deleted.
+one_table() {
+    [ "$(accessible tree | grep -c '^frame|Krandel|')" -eq 1 ]
 }
-wait_for 15 table_shown || fail "the table is not on the accessibility bus"
+
+stay_is() {
+    accessible tree | grep -q "^push button|Stay|.*|$1\$"
+}
+
+start_krandel "$cards" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+wait_for 15 one_table || fail "the table is not on the accessibility bus"
+# A two-card 21 is over as it is dealt, with only New Game to press and no result to wait for.
+until stay_is enabled; do
+    step "a two-card 21: Ctrl+N for a hand to play"
+    xdo windowactivate --sync "$window" key --clearmodifiers ctrl+n
+    wait_for_next_table "$window"
+    wait_for 15 one_table || fail "the new table is not on the accessibility bus"
+done
 sleep 1
 table="$screenshots/dark-table.png"
 import -window root "$table"
@@ -39,17 +53,20 @@ step "the menus and the buttons"
 for menu in File Help; do
     check_contrast "$table" "menu $menu" "$(box_of "menu item" "$menu")"
 done
-# A button that cannot be pressed need not be read; a two-card 21 leaves only New Game.
+# While the hand is open Hit Me, Stay and New Game can all be pressed, so all are read.
+buttons=0
 while IFS='|' read -r role name _ box state; do
-    [ "$role" = "push button" ] && [ "$state" = enabled ] &&
+    if [ "$role" = "push button" ] && [ "$state" = enabled ]; then
         check_contrast "$table" "button $name" "$box" 3
+        buttons=$((buttons + 1))
+    fi
 done < <(accessible tree)
+((buttons == 3)) || fail "$buttons buttons to press on an open hand, not Hit Me, Stay and New Game"
 
 step "the result lines"
-if accessible tree | grep -q '^push button|Stay|.*|enabled$'; then
-    accessible press "push button" "Stay" || fail "Stay could not be pressed"
-    sleep 1
-fi
+accessible press "push button" "Stay" || fail "Stay could not be pressed"
+wait_for 10 stay_is disabled || fail "Stay did not end the hand"
+sleep 0.5
 finished="$screenshots/dark-finished-hand.png"
 import -window root "$finished"
 read -r x y _ _ <<<"$(box_of panel "Card table")"
