@@ -24,8 +24,8 @@ GAME_PACKAGES := \
 # What the tests, the Windows cross build, packaging and the benchmarks need on top.
 TEST_PACKAGES := \
 	libgtest-dev qt6-base-private-dev \
-	xvfb openbox xdotool x11-utils imagemagick \
-	weston qt6-wayland dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca \
+	xvfb openbox xdotool x11-utils imagemagick procps \
+	weston qt6-wayland dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca \
 	qt6-gtk-platformtheme gnome-themes-extra \
 	desktop-file-utils appstream dpkg-dev file mandoc \
 	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq \
