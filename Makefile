@@ -1,6 +1,7 @@
-# A thin layer over CMake: `make` builds, `make test` builds and runs every test, `make run`
-# plays, `make install PREFIX=...` installs, `make package` builds the Debian package, `make bench`
-# measures, `make translations` brings the translations up to date with the code. Each first
+# A thin layer over CMake and the trees of CMakePresets.json: `make` builds, `make test` builds and
+# runs every test, `make run` plays, `make install PREFIX=...` installs, `make package` builds the
+# Debian package, `make bench` measures, `make translations` brings the translations up to date
+# with the code, `make format` lays the sources out as .clang-format says. Each first
 # installs whatever Debian package it still lacks: `make run` only what the game needs, the others
 # what the tests need as well. `make test` also builds everything again into build-sanitize/ with
 # AddressSanitizer, LeakSanitizer and UBSan and runs every test there, then cross-builds the core
@@ -10,7 +11,8 @@ BUILD_DIR          ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
 WINDOWS_BUILD_DIR  ?= build-windows
 BENCH_BUILD_DIR    ?= build-bench
-BUILD_TYPE         ?= RelWithDebInfo
+# Empty keeps the preset's build type.
+BUILD_TYPE         ?=
 JOBS               ?= $(shell nproc)
 PREFIX             ?= /usr/local
 
@@ -28,11 +30,11 @@ TEST_PACKAGES := \
 	weston qt6-wayland dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca \
 	qt6-gtk-platformtheme gnome-themes-extra \
 	desktop-file-utils appstream dpkg-dev file mandoc \
-	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq \
+	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq clang-format \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
 .PHONY: all deps deps-game configure configure-game build test sanitize-build test-sanitize \
-	windows-build test-windows run install package bench translations clean
+	windows-build test-windows run install package bench translations format clean
 
 all: build
 
@@ -61,14 +63,15 @@ deps-game:
 deps:
 	$(call install_missing,$(GAME_PACKAGES) $(TEST_PACKAGES))
 
+build_type := $(if $(BUILD_TYPE),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
+
 # A tree first configured to play has no tests in it; the first build with them switches them on.
 configure-game: deps-game
-	@test -f $(BUILD_DIR)/CMakeCache.txt || \
-		cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF
+	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake --preset game -B $(BUILD_DIR) $(build_type)
 
 configure: deps
 	@grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt 2>/dev/null || \
-		cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON
+		cmake --preset tests -B $(BUILD_DIR) $(build_type)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -80,7 +83,7 @@ test: build
 
 # Unoptimised: it builds faster, and the sanitizers' reports point at the exact line.
 $(SANITIZE_BUILD_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRANDEL_SANITIZE=ON
+	cmake --preset sanitize -B $(SANITIZE_BUILD_DIR)
 
 sanitize-build: deps $(SANITIZE_BUILD_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
@@ -89,8 +92,7 @@ test-sanitize: sanitize-build
 	ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure -j $(JOBS)
 
 $(WINDOWS_BUILD_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKRANDEL_DESKTOP=OFF
+	cmake --preset windows -B $(WINDOWS_BUILD_DIR) $(build_type)
 
 windows-build: deps $(WINDOWS_BUILD_DIR)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
@@ -119,11 +121,16 @@ package: build
 
 # Benchmarks build in Release into a tree of their own and never run with the tests.
 $(BENCH_BUILD_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRANDEL_BENCH=ON
+	cmake --preset bench -B $(BENCH_BUILD_DIR)
 
 bench: deps $(BENCH_BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS) --target bench_programs
 	bash bench/run.sh $(BENCH_BUILD_DIR)
+
+# The sources as .clang-format lays them out; the tests fail on any that stray from it.
+format:
+	$(call install_missing,clang-format)
+	bash cmake/format.sh
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(BENCH_BUILD_DIR)

@@ -1,5 +1,5 @@
-# Cross build for 64-bit Windows with Debian's mingw-w64, e.g.
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DKRANDEL_DESKTOP=OFF
+# Cross build for 64-bit Windows with Debian's mingw-w64: the "windows" preset of CMakePresets.json,
+#   cmake --preset windows
 # Test programs run under Wine through wine.sh.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

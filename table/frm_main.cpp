@@ -12,6 +12,7 @@
 #include "spoken_card_name.h"
 #include "spoken_news.h"
 #include "table_accessibility.h"
+#include "table_layout.h"
 #include "translated_line.h"
 #include "turns.h"
 #include "twips.h"
@@ -27,24 +28,17 @@ namespace krandel {
 
 namespace {
 
-constexpr int kCardWidth = 1095;
-constexpr int kCardHeight = 1335;
-constexpr int kCardSpacing = 600; // each card overlaps its left neighbour by 495
-constexpr int kRowLeft = 120;
-constexpr int kPlayerRowTop = 120;
-constexpr int kDealerRowTop = 1800;
-
 QRect SlotRect(int slot) {
     const bool dealer = slot >= kDealerUpSlot;
     const int column = dealer ? slot - kDealerUpSlot : slot;
-    return TwipsRect(kRowLeft + kCardSpacing * column, dealer ? kDealerRowTop : kPlayerRowTop,
+    return TwipsRect(kCardRowLeft + kCardSpacing * column, dealer ? kDealerRowTop : kPlayerRowTop,
                      kCardWidth, kCardHeight);
 }
 
 QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(TwipsRect(7320, top, 975, 495));
+    button->setGeometry(TwipsRect(kButtonColumnLeft, top, kButtonWidth, kButtonHeight));
     button->setAutoDefault(false);
     PressOnEnter(button);
     return button;
@@ -100,11 +94,11 @@ void frmMain::BuildTable() {
     }
 
     //: A narrow button: no wider than "New Game"
-    Command1 = MakeButton(tr("Hit Me"), "Command1", 120, lines_);
+    Command1 = MakeButton(tr("Hit Me"), "Command1", kHitMeTop, lines_);
     //: A narrow button: no wider than "New Game"
-    Command2 = MakeButton(tr("Stay"), "Command2", 1080, lines_);
+    Command2 = MakeButton(tr("Stay"), "Command2", kStayTop, lines_);
     //: A narrow button: deals a fresh hand; no wider than "New Game"
-    Command3 = MakeButton(tr("New Game"), "Command3", 2040, lines_);
+    Command3 = MakeButton(tr("New Game"), "Command3", kNewGameTop, lines_);
     FitCaptionFont({Command1, Command2, Command3});
     connect(Command1, &QPushButton::clicked, this, [this] {
         Play([this] { Hit(state_, *this); });

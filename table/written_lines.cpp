@@ -1,5 +1,6 @@
 #include "written_lines.h"
 
+#include "table_layout.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -8,20 +9,15 @@ namespace krandel {
 
 namespace {
 
-// Right of the player's eighth card and below the Hit Me button, up to the button column: no card
-// or button ever covers this strip. A line too long for it at a large font goes on underneath.
-constexpr int kFirstLineLeft = 5535;
-constexpr int kFirstLineTop = 675;
-constexpr int kButtonColumnLeft = 7320;
 constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // The strip's left edge and width in pixels.
 int StripLeft() {
-    return TwipsToPixels(kFirstLineLeft);
+    return TwipsToPixels(kLinesLeft);
 }
 
 int StripWidth() {
-    return TwipsToPixels(kButtonColumnLeft) - StripLeft();
+    return TwipsToPixels(kLinesRight) - StripLeft();
 }
 
 } // namespace
@@ -39,7 +35,7 @@ void WrittenLines::AddLine(const QString& line) {
 QRect WrittenLines::LineRect(int index) const {
     const QFontMetrics metrics = fontMetrics();
     QRect line;
-    int top = TwipsToPixels(kFirstLineTop);
+    int top = TwipsToPixels(kLinesTop);
     for (int before = 0; before <= index; ++before) {
         line = metrics.boundingRect(QRect(StripLeft(), top, StripWidth(), QWIDGETSIZE_MAX),
                                     kWrapFlags, lines_[before]);

@@ -2,6 +2,8 @@
 #include "find_button.h"
 #include "player_language.h"
 #include "table_fixture.h"
+#include "table_layout.h"
+#include "twips.h"
 #include "written_lines.h"
 
 #include <QApplication>
@@ -16,19 +18,21 @@
 namespace {
 
 using krandel::CardWidget;
+using krandel::TwipsRect;
+using krandel::TwipsToPixels;
 
 struct Place {
     const char* name;
     QRect pixels;
 };
 
-// The designed places, in pixels: twips divided by 15.
+// The designed places, in twips, and the pixels they come to.
 const Place kPlaces[] = {
-    {"Command1", {488, 8, 65, 33}},   {"Command2", {488, 72, 65, 33}},
-    {"Command3", {488, 136, 65, 33}}, {"Card1_0", {8, 8, 73, 89}},
-    {"Card1_7", {288, 8, 73, 89}},    {"Card1_8", {8, 120, 73, 89}},
-    {"Card1_9", {48, 120, 73, 89}},   {"Card1_15", {288, 120, 73, 89}},
-    {"Image1", {48, 120, 73, 89}},
+    {"Command1", TwipsRect(7320, 120, 975, 495)},  {"Command2", TwipsRect(7320, 1080, 975, 495)},
+    {"Command3", TwipsRect(7320, 2040, 975, 495)}, {"Card1_0", TwipsRect(120, 120, 1095, 1335)},
+    {"Card1_7", TwipsRect(4320, 120, 1095, 1335)}, {"Card1_8", TwipsRect(120, 1800, 1095, 1335)},
+    {"Card1_9", TwipsRect(720, 1800, 1095, 1335)}, {"Card1_15", TwipsRect(4320, 1800, 1095, 1335)},
+    {"Image1", TwipsRect(720, 1800, 1095, 1335)},
 };
 
 template <typename T = QWidget>
@@ -274,7 +278,8 @@ TEST_P(TableLook, EveryCaptionFitsItsUnchangedButtonInEveryLanguage) {
 
 TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButtonInEveryLanguage) {
     // Right of the eighth card, left of the buttons, above the table's designed bottom.
-    const QRect strip(QPoint(369, 45), QPoint(487, 218));
+    const QRect strip(QPoint(TwipsToPixels(krandel::kLinesLeft), TwipsToPixels(krandel::kLinesTop)),
+                      QPoint(TwipsToPixels(krandel::kLinesRight) - 1, 218));
     for (const QString& language : EveryLanguage()) {
         const krandel::Translation translation(language);
         for (const Outcome& outcome : kOutcomes) {
@@ -342,5 +347,5 @@ TEST_F(TableWindow, ResizingMovesNothing) {
     table->resize(1200, 700);
     QApplication::processEvents();
     EXPECT_EQ(Find(*table, "Card1_8")->geometry(), before);
-    EXPECT_EQ(Find(*table, "Command3")->geometry(), QRect(488, 136, 65, 33));
+    EXPECT_EQ(Find(*table, "Command3")->geometry(), TwipsRect(7320, 2040, 975, 495));
 }

@@ -1,9 +1,11 @@
 #include "card_loader.h"
 #include "frm_about.h"
+#include "hand_outcome.h"
 #include "player_language.h"
 #include "sys_info_unavailable.h"
 #include "table_fixture.h"
 #include "translated_line.h"
+#include "turns.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,13 +14,97 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
+using krandel::Ending;
+using krandel::LineItem;
+using Line = std::vector<LineItem>;
 using Texts = std::map<std::string, QString>;
+
+// A deal that ends its hand in one of the ways a hand can end. The player's cards are spades in
+// slots 0 on, the dealer's diamonds in slots 8 on; the player hits `hits` times, then stays if
+// the hand is not over.
+struct Deal {
+    const char* name;
+    Ending ending;
+    std::vector<int> player;
+    std::vector<int> dealer;
+    int hits;
+};
+
+const Deal kDeals[] = {
+    {"two-card 21", Ending::TwoCardTwentyOne, {1, 13}, {13, 1}, 0},
+    {"21 tie", Ending::TwentyOneTie, {5, 6, 13}, {13, 1}, 1},
+    {"bust", Ending::PlayerBust, {10, 6, 9}, {10, 7}, 1},
+    {"dealer bust", Ending::DealerBust, {10, 8}, {10, 4, 12}, 0},
+    {"dealer wins", Ending::DealerWins, {10, 7}, {10, 9}, 0},
+    {"player wins", Ending::PlayerWins, {10, 9}, {10, 7}, 0},
+    {"draw", Ending::Draw, {10, 8}, {10, 8}, 0},
+};
+
+// Takes down the items of every line the game writes, as the game wrote them.
+class WrittenItems : public krandel::TableSurface {
+public:
+    std::vector<Line> lines;
+
+    void SetSlotVisible(int, bool) override {}
+    void SetSlotFace(int, int, int) override {}
+    void SetCoverVisible(bool) override {}
+    void SetCoverBack() override {}
+    void WriteLine(const Line& items) override { lines.push_back(items); }
+    void DisablePlayButtons() override {}
+};
+
+// The slots of the player's row that the hand leaves face down get clubs and hearts below five,
+// which neither hand nor the cards dealt after them use.
+std::vector<Card> Cards(const Deal& deal) {
+    std::vector<Card> cards;
+    for (int slot = 0; slot < krandel::kPlayerSlotCount; ++slot) {
+        cards.push_back(slot < static_cast<int>(deal.player.size())
+                            ? Card{deal.player[slot], 1}
+                            : Card{slot % 4 + 1, slot < 4 ? 3 : 4});
+    }
+    for (int rank : deal.dealer) {
+        cards.push_back({rank, 2});
+    }
+    return cards;
+}
+
+// Plays the deal with the game's own rules and returns the lines it wrote.
+std::vector<Line> LinesOf(const Deal& deal) {
+    ScriptedRandom random(DealStartingWith(Cards(deal)));
+    krandel::GameState state;
+    WrittenItems table;
+    krandel::OpeningDeal(state, table, random);
+    for (int hit = 0; hit < deal.hits; ++hit) {
+        krandel::Hit(state, table);
+    }
+    if (!krandel::HandEnding(state)) {
+        krandel::Stay(state, table);
+    }
+    EXPECT_EQ(krandel::HandEnding(state), deal.ending) << deal.name;
+    return table.lines;
+}
+
+// Every line of every ending, by the ending's name and the line's place in it.
+std::map<std::string, Line> EveryLineTheGameWrites() {
+    std::map<std::string, Line> lines;
+    for (const Deal& deal : kDeals) {
+        const std::vector<Line> written = LinesOf(deal);
+        EXPECT_FALSE(written.empty()) << deal.name;
+        for (std::size_t index = 0; index < written.size(); ++index) {
+            lines["line " + std::string(deal.name) + " " + std::to_string(index + 1)] =
+                written[index];
+        }
+    }
+    return lines;
+}
 
 // What a person reads or hears, by where it is: every caption, menu item, accessible name, result
 // line and message of the program.
@@ -46,14 +132,9 @@ protected:
         }
         texts["lines written"] = table->findChild<QWidget*>("Table")->accessibleDescription();
 
-        for (const char* text : {"21! You Win!", "21!", "Sorry... it's a draw!", "Dealer wins.",
-                                 "You win!", "Draw."}) {
-            texts[std::string("line ") + text] = krandel::TranslatedLine({text});
+        for (const auto& [where, line] : EveryLineTheGameWrites()) {
+            texts[where] = krandel::TranslatedLine(line);
         }
-        texts["line bust"] = krandel::TranslatedLine(
-            {std::string("Dealer: "), std::int16_t{22}, std::string(". Dealer Wins.")});
-        texts["line total"] = krandel::TranslatedLine(
-            {std::string("Dealer Total: "), std::int16_t{18}, std::string(".")});
 
         krandel::frmAbout about;
         texts["about caption"] = about.windowTitle();
@@ -122,14 +203,18 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"Card1_8 name", "Queen of clubs"},
         {"Card1_9 name", "King of hearts"},
         {"lines written", "21! You Win!"},
-        {"line 21! You Win!", "21! You Win!"},
-        {"line 21!", "21!"},
-        {"line Sorry... it's a draw!", "Sorry... it's a draw!"},
-        {"line Dealer wins.", "Dealer wins."},
-        {"line You win!", "You win!"},
-        {"line Draw.", "Draw."},
-        {"line bust", "Dealer:  22 . Dealer Wins."},
-        {"line total", "Dealer Total:  18 ."},
+        {"line two-card 21 1", "21! You Win!"},
+        {"line 21 tie 1", "21!"},
+        {"line 21 tie 2", "Sorry... it's a draw!"},
+        {"line bust 1", "Dealer:  17 . Dealer Wins."},
+        {"line dealer bust 1", "Dealer Total:  24 ."},
+        {"line dealer bust 2", "You win!"},
+        {"line dealer wins 1", "Dealer Total:  19 ."},
+        {"line dealer wins 2", "Dealer wins."},
+        {"line player wins 1", "Dealer Total:  17 ."},
+        {"line player wins 2", "You win!"},
+        {"line draw 1", "Dealer Total:  18 ."},
+        {"line draw 2", "Draw."},
         {"about caption", "About Krandel"},
         {"lblDescription",
          "This is a very basic Black Jack game with no split hands or double downs, bets, etc. It "
@@ -162,7 +247,7 @@ TEST_F(EveryText, EveryShippedLanguageTranslatesEveryText) {
     }
     const std::set<std::string> names = {"table caption", "picIcon name"};
     const std::set<std::pair<QString, std::string>> alike = {
-        {"de", "cmdOK"}, {"de", "line 21!"}, {"fr", "cmdOK"}};
+        {"de", "cmdOK"}, {"de", "line 21 tie 1"}, {"fr", "cmdOK"}};
     const QStringList shipped = krandel::ShippedLanguages();
     ASSERT_FALSE(shipped.isEmpty()) << "no translation is built in";
     for (const QString& language : shipped) {
@@ -177,10 +262,43 @@ TEST_F(EveryText, EveryShippedLanguageTranslatesEveryText) {
             }
         }
         // Numbers in a result line keep a blank on each side.
-        EXPECT_TRUE(texts.at("line bust").contains(" 22 ")) << texts.at("line bust").toStdString();
-        EXPECT_TRUE(texts.at("line total").contains(" 18 "))
-            << texts.at("line total").toStdString();
+        for (const auto& [where, line] : EveryLineTheGameWrites()) {
+            for (const LineItem& item : line) {
+                if (const auto* number = std::get_if<std::int16_t>(&item)) {
+                    const QString blanked = QStringLiteral(" %1 ").arg(*number);
+                    EXPECT_TRUE(texts.at(where).contains(blanked))
+                        << where << " in " << language.toStdString() << ": "
+                        << texts.at(where).toStdString();
+                }
+            }
+        }
     }
+}
+
+// Answers every text it is asked for, marked, so that a text the table leaves as the game wrote
+// it stands out unmarked.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A text the game writes that the table does not know would stay English in every language; the
+// texts the table knows are the ones lupdate hands to the translators.
+TEST(GameTexts, EveryTextTheGameWritesGoesThroughTheTablesTranslation) {
+    MarkingTranslator marking;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    for (const auto& [where, line] : EveryLineTheGameWrites()) {
+        for (const LineItem& item : line) {
+            if (const auto* text = std::get_if<std::string>(&item)) {
+                EXPECT_EQ(krandel::TranslatedLine({item}).toStdString(), "[" + *text + "]")
+                    << where;
+            }
+        }
+    }
+    QCoreApplication::removeTranslator(&marking);
 }
 
 } // namespace
