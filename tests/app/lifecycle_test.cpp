@@ -1,6 +1,7 @@
 #include "guarded_event_loop.h"
 #include "lifecycle.h"
 #include "table_fixture.h"
+#include "twips.h"
 #include "written_lines.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ TEST_F(Lifecycle, NewGameDealsAFreshWindowWhereTheOldOneWas) {
         EXPECT_TRUE(fresh->findChild<krandel::WrittenLines*>()->Lines().isEmpty());
         EXPECT_EQ(state.DealerTotal, 0) << "the state was reset before the new deal";
         EXPECT_EQ(state.CardIndex, 2);
-        EXPECT_EQ(Stored("MainLeft"), QString::number(oldFrame.left() * 15));
+        EXPECT_EQ(Stored("MainLeft"), QString::number(krandel::PixelsToTwips(oldFrame.left())));
         QApplication::quit();
     });
     EXPECT_EQ(RunEventLoop(), 0);

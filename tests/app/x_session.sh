@@ -90,12 +90,14 @@ wait_for_krandel_exit() {
     [ "$status" -eq "$expected" ] || fail "Krandel exited with status $status after $how"
 }
 
-# The settings file holds this outer frame, "left top width height" in pixels.
+# The settings file holds this outer frame, "left top width height" in pixels; it stores twips,
+# fifteen to a pixel.
 stored_frame_is() {
     local settings="$XDG_CONFIG_HOME/Krandel/Krandel.conf" left top width height pair
+    local twips_per_pixel=15
     read -r left top width height <<<"$1"
-    for pair in "MainLeft=$((left * 15))" "MainTop=$((top * 15))" "MainWidth=$((width * 15))" \
-        "MainHeight=$((height * 15))"; do
+    for pair in "MainLeft=$((left * twips_per_pixel))" "MainTop=$((top * twips_per_pixel))" \
+        "MainWidth=$((width * twips_per_pixel))" "MainHeight=$((height * twips_per_pixel))"; do
         grep -qx "$pair" "$settings" || fail "expected $pair in $(cat "$settings")"
     done
 }

@@ -2,6 +2,7 @@
 #include "guarded_event_loop.h"
 #include "lifecycle.h"
 #include "table_fixture.h"
+#include "twips.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -81,10 +82,11 @@ void Write(const fs::path& path, const QByteArray& bytes) {
 }
 
 QByteArray OurSection(const QRect& frame) {
-    return QByteArray("[Settings]\nMainLeft=") + QByteArray::number(frame.left() * 15) +
-           "\nMainTop=" + QByteArray::number(frame.top() * 15) +
-           "\nMainWidth=" + QByteArray::number(frame.width() * 15) +
-           "\nMainHeight=" + QByteArray::number(frame.height() * 15) + "\n";
+    return QByteArray("[Settings]\nMainLeft=") +
+           QByteArray::number(krandel::PixelsToTwips(frame.left())) +
+           "\nMainTop=" + QByteArray::number(krandel::PixelsToTwips(frame.top())) +
+           "\nMainWidth=" + QByteArray::number(krandel::PixelsToTwips(frame.width())) +
+           "\nMainHeight=" + QByteArray::number(krandel::PixelsToTwips(frame.height())) + "\n";
 }
 
 // Our statistics once a case has run: the hand it plays is lost, the one it exits from abandoned.
@@ -242,8 +244,10 @@ const HostileSettings kCases[] = {
      [](const QByteArray& before, const QRect& saved) {
          QByteArray after = before;
          after.replace("MainLeft = 3000\r",
-                       "MainLeft = " + QByteArray::number(saved.left() * 15) + "\r");
-         after.replace("MainTop=1500", "MainTop=" + QByteArray::number(saved.top() * 15));
+                       "MainLeft = " + QByteArray::number(krandel::PixelsToTwips(saved.left())) +
+                           "\r");
+         after.replace("MainTop=1500",
+                       "MainTop=" + QByteArray::number(krandel::PixelsToTwips(saved.top())));
          after.replace("MainWidth=9000\n", "MainWidth=9000\nMainHeight=3975\n");
          return after + "\n" + kOurStatistics;
      }},
