@@ -1,4 +1,5 @@
 #include "lifecycle.h"
+#include "numbered_deals.h"
 #include "table_fixture.h"
 #include "written_lines.h"
 
@@ -69,7 +70,7 @@ TEST_F(Lifecycle, NewGameDealsAFreshWindowWhereTheOldOneWas) {
 }
 
 TEST_F(Lifecycle, ExitStoresThePlacementAndEndsTheProgram) {
-    krandel::ClockSeededRandom clock;
+    krandel::NumberedDeals clock;
     krandel::Lifecycle lifecycle(state, clock, *settings);
     lifecycle.Start();
     QTimer::singleShot(0, [&] {
@@ -82,7 +83,7 @@ TEST_F(Lifecycle, ExitStoresThePlacementAndEndsTheProgram) {
 }
 
 TEST_F(Lifecycle, HelpAboutShowsOneUnownedBoxAndBringsItForwardWhenAskedAgain) {
-    krandel::ClockSeededRandom clock;
+    krandel::NumberedDeals clock;
     krandel::Lifecycle lifecycle(state, clock, *settings);
     lifecycle.Start();
     QAction* about = lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuHelpAbout"));
@@ -105,7 +106,7 @@ TEST_F(Lifecycle, HelpAboutShowsOneUnownedBoxAndBringsItForwardWhenAskedAgain) {
 }
 
 TEST_F(Lifecycle, ExitEndsTheProgramWithTheAboutBoxOpen) {
-    krandel::ClockSeededRandom clock;
+    krandel::NumberedDeals clock;
     krandel::Lifecycle lifecycle(state, clock, *settings);
     QPointer<krandel::frmAbout> box;
     lifecycle.Start();
@@ -121,7 +122,7 @@ TEST_F(Lifecycle, ExitEndsTheProgramWithTheAboutBoxOpen) {
 }
 
 TEST_F(Lifecycle, TheProgramRunsUntilItsLastWindowCloses) {
-    krandel::ClockSeededRandom clock;
+    krandel::NumberedDeals clock;
     krandel::Lifecycle lifecycle(state, clock, *settings);
     bool runningWithOnlyTheAboutBox = false;
     lifecycle.Start();
