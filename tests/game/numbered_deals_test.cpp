@@ -22,6 +22,53 @@ std::vector<std::string> Deal(NumberedDeals& deals) {
 
 } // namespace
 
+// Worked out once, apart from this program, from the definition of a numbered deal: SplitMix64
+// from the deal's number, each value its top 53 bits over 2^53, and slot i taking the
+// floor(r x (52 - i))-th free card. Never regenerate these from the code: they are what makes
+// a number mean the same deal in every version.
+TEST(NumberedDeals, EveryNumberDealsItsOwnCardsTheSameOnEveryMachine) {
+    struct Golden {
+        DealNumber number;
+        std::vector<std::string> cards;
+    };
+    const Golden golden[] = {
+        {1,
+         {"4C", "AH", "QH", "9D", "10D", "KC", "7H", "KD", "KS", "3H", "5D", "5C", "8D", "AC", "6D",
+          "7S"}},
+        {2,
+         {"5C", "AH", "4C", "2H", "2D", "5D", "QC", "KC", "QS", "JC", "4D", "9D", "2C", "6D", "JH",
+          "8S"}},
+        {3,
+         {"6S", "JC", "6C", "4S", "KS", "8C", "9S", "8H", "KD", "9H", "QC", "KC", "JD", "5D", "AH",
+          "4H"}},
+        {42,
+         {"KC", "9S", "2D", "6D", "2S", "7H", "KS", "4H", "7D", "7C", "JS", "2C", "3C", "4C", "JC",
+          "10S"}},
+        {1000,
+         {"KS", "4H", "AH", "4D", "9C", "6H", "4S", "7C", "AC", "10D", "QC", "5H", "QS", "JH", "9D",
+          "JD"}},
+        {65536,
+         {"2S", "8C", "KD", "9D", "10H", "JS", "KS", "3H", "6H", "7C", "QS", "4H", "JD", "3D", "JC",
+          "7S"}},
+        {1234567890,
+         {"2D", "2C", "5S", "8S", "7D", "QD", "KD", "KS", "5C", "7H", "8D", "5D", "5H", "KH", "9D",
+          "JS"}},
+        {2147483646,
+         {"9D", "5C", "2H", "7S", "9H", "JS", "2D", "4S", "2S", "4C", "6C", "8H", "6H", "KH", "4D",
+          "JH"}},
+        {2147483647,
+         {"7D", "2S", "9D", "7H", "QC", "4D", "10H", "QS", "5D", "8H", "KS", "9H", "KH", "9S", "7C",
+          "JS"}},
+    };
+    NumberedDeals deals;
+    for (const Golden& deal : golden) {
+        deals.PlayNext(deal.number);
+        EXPECT_EQ(Deal(deals), deal.cards) << "deal " << deal.number;
+        EXPECT_EQ(deals.Current(), deal.number);
+        EXPECT_TRUE(deals.CurrentWasAsked());
+    }
+}
+
 TEST(NumberedDeals, AReplayDealsTheSameCardsAndOnlyOnce) {
     NumberedDeals deals;
     EXPECT_EQ(deals.Current(), 0) << "no deal yet";
