@@ -3,9 +3,9 @@
 #include "exit_signals.h"
 #include "game_state.h"
 #include "lifecycle.h"
+#include "numbered_deals.h"
 #include "player_language.h"
 #include "program_icon.h"
-#include "random_source.h"
 #include "settings_store.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     const krandel::Translation translation(krandel::SystemLanguage());
 
     krandel::GameState state;
-    krandel::ClockSeededRandom random;
+    krandel::NumberedDeals random;
     krandel::SettingsStore settings;
     krandel::Lifecycle lifecycle(state, random, settings);
     lifecycle.Start();

@@ -1,7 +1,7 @@
 // How long a New Game takes, whole and in the engine alone.
 #include "game_state.h"
+#include "numbered_deals.h"
 #include "offscreen_table.h"
-#include "random_source.h"
 #include "table_surface.h"
 #include "turns.h"
 
@@ -57,7 +57,7 @@ BENCHMARK(NewGameCycle)
 // A whole game through the rules alone: deal, hit to 17, stay.
 void EngineGame(benchmark::State& state) {
     krandel::GameState game;
-    krandel::ClockSeededRandom random;
+    krandel::NumberedDeals random;
     NullSurface surface;
     for (auto _ : state) {
         krandel::ResetGame(game);

@@ -2,7 +2,7 @@
 
 #include "game_state.h"
 #include "lifecycle.h"
-#include "random_source.h"
+#include "numbered_deals.h"
 #include "settings_store.h"
 
 #include <QObject>
@@ -36,7 +36,7 @@ private:
 
     QTemporaryDir settingsFolder_;
     GameState state_;
-    ClockSeededRandom random_;
+    NumberedDeals random_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Lifecycle> lifecycle_;
     int paints_ = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace krandel {
 
@@ -18,14 +17,5 @@ public:
 // Maps 64 random bits to [0, 1) using the top 53, which a double holds exactly, so the
 // result can never round up to 1.
 double UnitInterval(std::uint64_t bits);
-
-class ClockSeededRandom final : public RandomSource {
-public:
-    void SeedFromClock() override;
-    double Next() override;
-
-private:
-    std::mt19937_64 engine_;
-};
 
 } // namespace krandel

@@ -1,47 +1,38 @@
 #include "shuffle.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace krandel {
 
 namespace {
 
-// Halves go to the even neighbour. This rounding is part of the deal: it is why aces and kings
-// come half as often as the other ranks, and spades and hearts half as often as the other suits.
-std::int16_t RoundHalfToEven(double x) {
-    const double below = std::floor(x);
-    const double fraction = x - below;
-    double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) {
-        rounded = below + 1.0;
-    }
-    return static_cast<std::int16_t>(rounded);
-}
+struct Card {
+    std::int16_t rank;
+    std::int16_t suit;
+};
 
-void DrawCard(GameState& state, int slot, RandomSource& random) {
-    state.CardRank[slot] = RoundHalfToEven(12.0 * random.Next() + 1.0);
-    state.CardSuit[slot] = RoundHalfToEven(3.0 * random.Next() + 1.0);
-}
-
-// A card that repeats an earlier slot's card moves two ranks up and one suit on, and the scan
-// starts again from the nearest earlier slot. The moves walk through all 52 cards, so with at
-// most fifteen earlier cards a free one is always reached. Earlier slots never move.
-void MoveOffRepeats(GameState& state, int slot) {
-    auto& rank = state.CardRank[slot];
-    auto& suit = state.CardSuit[slot];
-    for (int earlier = slot - 1; earlier >= 0; --earlier) {
-        if (rank == state.CardRank[earlier] && suit == state.CardSuit[earlier]) {
-            rank = static_cast<std::int16_t>(rank + 2);
-            suit = static_cast<std::int16_t>(suit + 1);
-            earlier = slot;
-        }
-        if (rank > 13) {
-            rank = static_cast<std::int16_t>(rank - 13);
-        }
-        if (suit > 4) {
-            suit = 1;
+// Spades, diamonds, clubs, hearts; Ace to King within a suit.
+std::vector<Card> FullDeck() {
+    std::vector<Card> deck;
+    for (std::int16_t suit = 1; suit <= 4; ++suit) {
+        for (std::int16_t rank = 1; rank <= 13; ++rank) {
+            deck.push_back({rank, suit});
         }
     }
+    return deck;
+}
+
+// One value picks one of the cards still free, each with the same chance, and the card leaves
+// the deck; so every ordered deal of sixteen cards is equally likely. The product stays in double
+// precision: a deal number means the same cards only if every build rounds it alike.
+Card TakeCard(std::vector<Card>& deck, RandomSource& random) {
+    const double place = std::floor(random.Next() * static_cast<double>(deck.size()));
+    const auto it = deck.begin() + static_cast<std::ptrdiff_t>(place);
+    const Card card = *it;
+    deck.erase(it);
+    return card;
 }
 
 std::int16_t ValueOfRank(std::int16_t rank, std::int16_t previous) {
@@ -60,9 +51,11 @@ std::int16_t ValueOfRank(std::int16_t rank, std::int16_t previous) {
 } // namespace
 
 void ShuffleSlots(GameState& state, TableSurface& table, RandomSource& random) {
+    std::vector<Card> deck = FullDeck();
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        DrawCard(state, slot, random);
-        MoveOffRepeats(state, slot);
+        const Card card = TakeCard(deck, random);
+        state.CardRank[slot] = card.rank;
+        state.CardSuit[slot] = card.suit;
         table.SetSlotFace(slot, state.CardRank[slot], state.CardSuit[slot]);
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {

@@ -1,5 +1,6 @@
 #include "guarded_event_loop.h"
 #include "lifecycle.h"
+#include "numbered_deals.h"
 #include "table_fixture.h"
 #include "twips.h"
 #include "written_lines.h"
@@ -51,7 +52,7 @@ TEST_F(Lifecycle, NewGameDealsAFreshWindowWhereTheOldOneWas) {
 }
 
 TEST_F(Lifecycle, ExitStoresThePlacementAndEndsTheProgram) {
-    krandel::ClockSeededRandom clock;
+    krandel::NumberedDeals clock;
     krandel::Lifecycle lifecycle(state, clock, *settings);
     lifecycle.Start();
     QTimer::singleShot(0, [&] {
@@ -64,7 +65,7 @@ TEST_F(Lifecycle, ExitStoresThePlacementAndEndsTheProgram) {
 }
 
 TEST_F(Lifecycle, HelpAboutShowsOneUnownedBoxAndBringsItForwardWhenAskedAgain) {
-    krandel::ClockSeededRandom clock;
+    krandel::NumberedDeals clock;
     krandel::Lifecycle lifecycle(state, clock, *settings);
     lifecycle.Start();
     QAction* about = lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuHelpAbout"));
@@ -87,7 +88,7 @@ TEST_F(Lifecycle, HelpAboutShowsOneUnownedBoxAndBringsItForwardWhenAskedAgain) {
 }
 
 TEST_F(Lifecycle, ExitEndsTheProgramWithTheAboutBoxOpen) {
-    krandel::ClockSeededRandom clock;
+    krandel::NumberedDeals clock;
     krandel::Lifecycle lifecycle(state, clock, *settings);
     QPointer<krandel::frmAbout> box;
     lifecycle.Start();
@@ -103,7 +104,7 @@ TEST_F(Lifecycle, ExitEndsTheProgramWithTheAboutBoxOpen) {
 }
 
 TEST_F(Lifecycle, TheProgramRunsUntilItsLastWindowCloses) {
-    krandel::ClockSeededRandom clock;
+    krandel::NumberedDeals clock;
     krandel::Lifecycle lifecycle(state, clock, *settings);
     bool runningWithOnlyTheAboutBox = false;
     lifecycle.Start();

@@ -21,7 +21,7 @@ struct Hand {
 };
 
 // The draws of a deal with these ranks; the slots left over get diamonds and clubs, which
-// neither hand uses, so no card moves.
+// neither hand uses, so no card comes twice.
 std::deque<double> Deal(const Hand& hand) {
     std::vector<Card> cards;
     int filler = 0;

@@ -3,6 +3,7 @@
 #include "game_state.h"
 #include "random_source.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <utility>
@@ -32,20 +33,34 @@ private:
 struct Card {
     int rank;
     int suit;
+
+    bool operator==(const Card&) const = default;
 };
 
-// The two draws that make the shuffle produce this card before any repeat is moved.
+// The values that make the shuffle deal these cards into slots 0, 1, 2, ... Each value aims at
+// the middle of its card's share of [0, 1), so no rounding can reach a neighbouring card.
 inline std::deque<double> DrawsFor(const std::vector<Card>& cards) {
+    std::vector<Card> free;
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            free.push_back({rank, suit});
+        }
+    }
     std::deque<double> draws;
     for (const Card& card : cards) {
-        draws.push_back((card.rank - 1) / 12.0);
-        draws.push_back((card.suit - 1) / 3.0);
+        const auto it = std::ranges::find(free, card);
+        if (it == free.end()) {
+            throw std::logic_error("a scripted deal holds a card twice or no card at all");
+        }
+        const auto place = static_cast<double>(it - free.begin());
+        draws.push_back((place + 0.5) / static_cast<double>(free.size()));
+        free.erase(it);
     }
     return draws;
 }
 
 // The draws of a whole deal whose first cards are given. The other slots get fives and up of
-// clubs and hearts, which the given cards must not repeat for no card to move.
+// clubs and hearts, which the given cards must not hold.
 inline std::deque<double> DealStartingWith(std::vector<Card> cards) {
     for (int rank = 5; cards.size() < krandel::kSlotCount; ++rank) {
         cards.push_back({rank, 3});
