@@ -2,6 +2,7 @@
 #include "frm_rules.h"
 #include "frm_statistics.h"
 #include "lifecycle.h"
+#include "player_language.h"
 #include "statistics_printer.h"
 #include "table_fixture.h"
 
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -181,6 +184,54 @@ TEST_F(StatisticsWindow, F1OpensOneRulesWindowBesideTheTable) {
     EXPECT_TRUE(rules.isNull());
     lifecycle.Exit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The current streak as the window writes it: stored winning when positive, losing when negative,
+// with just enough hands behind it.
+QString StreakShown(int streak) {
+    {
+        const bool won = streak > 0;
+        const int length = std::abs(streak);
+        QSettings stored(QStringLiteral("Krandel"), QStringLiteral("Krandel"));
+        stored.remove(QStringLiteral("Statistics"));
+        stored.setValue(QStringLiteral("Statistics/HandsPlayed"), length);
+        stored.setValue(won ? QStringLiteral("Statistics/HandsWon")
+                            : QStringLiteral("Statistics/HandsLost"),
+                        length);
+        stored.setValue(won ? QStringLiteral("Statistics/LongestWinningStreak")
+                            : QStringLiteral("Statistics/LongestLosingStreak"),
+                        length);
+        stored.setValue(QStringLiteral("Statistics/CurrentStreak"), streak);
+    }
+    krandel::StatisticsStore statistics;
+    const std::unique_ptr<krandel::frmStatistics> window(new krandel::frmStatistics(statistics));
+    return Row(window.get(), kStreak).second;
+}
+
+// A count's word takes the form its number asks for, never a "(s)".
+TEST_F(StatisticsWindow, StreaksTakeThePluralFormOfTheirNumber) {
+    const struct {
+        const char* language;
+        int streak;
+        const char* shown;
+    } cases[] = {
+        {"en", 1, "1 won"},       {"en", -2, "2 lost"},   {"fr", 1, "1 victoire"},
+        {"fr", -2, "2 défaites"}, {"es", 2, "2 ganadas"}, {"es", -1, "1 perdida"},
+    };
+    for (const auto& [language, streak, shown] : cases) {
+        const krandel::Translation translation(QString::fromLatin1(language));
+        EXPECT_EQ(StreakShown(streak), QString::fromUtf8(shown)) << language << " " << streak;
+    }
+    // Every language writes the number itself, in words of its own.
+    for (const QString& language : krandel::ShippedLanguages()) {
+        const krandel::Translation translation(language);
+        for (const int streak : {1, 2, 5, 21, 22, 25, -1, -2, -5, -21, -22, -25}) {
+            const QString text = StreakShown(streak);
+            EXPECT_TRUE(text.contains(QString::number(std::abs(streak))) &&
+                        !text.contains(QLatin1Char('(')) && !text.contains(QLatin1Char('%')))
+                << language.toStdString() << " " << streak << ": " << text.toStdString();
+        }
+    }
 }
 
 } // namespace
