@@ -1,16 +1,20 @@
 #include "card_loader.h"
 #include "frm_about.h"
+#include "frm_rules.h"
 #include "player_language.h"
 #include "sys_info_unavailable.h"
 #include "table_fixture.h"
 #include "translated_line.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -180,6 +184,34 @@ TEST_F(EveryText, EveryShippedLanguageTranslatesEveryText) {
         EXPECT_TRUE(texts.at("line bust").contains(" 22 ")) << texts.at("line bust").toStdString();
         EXPECT_TRUE(texts.at("line total").contains(" 18 "))
             << texts.at("line total").toStdString();
+    }
+}
+
+// The rules name every key as Qt's menus write it in that language: "Strg+N" in German, "Control+N"
+// in Spanish, never the one beside the other.
+TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
+    for (const QString& language :
+         QStringList{QStringLiteral("en")} + krandel::ShippedLanguages()) {
+        const krandel::Translation translation(language);
+        auto table = Table();
+        const auto shown = [](const QKeySequence& keys) {
+            return keys.toString(QKeySequence::NativeText);
+        };
+        const auto action = [&table](const char* name) {
+            return table->findChild<QAction*>(QLatin1String(name));
+        };
+        QStringList keys{shown(action("mnuFileNew")->shortcut()),
+                         shown(action("mnuHelpRules")->shortcut()), shown(Qt::Key_Tab),
+                         shown(Qt::Key_Space)};
+        for (const QAction* menu : table->menuBar()->actions()) {
+            keys << shown(QKeySequence::mnemonic(menu->text()));
+        }
+        krandel::frmRules rules;
+        const QString text = rules.findChild<QTextBrowser*>()->toPlainText();
+        for (const QString& key : keys) {
+            EXPECT_TRUE(text.contains(key))
+                << language.toStdString() << ": the rules do not write " << key.toStdString();
+        }
     }
 }
 
