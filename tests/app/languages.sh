@@ -106,12 +106,14 @@ english=(h a "About Krandel" f s "Krandel Statistics")
 german=(h b "Über Krandel" s s "Krandel-Statistik")
 french=(a p "À propos de Krandel" j s "Statistiques de Krandel")
 spanish=(y a "Acerca de Krandel" j e "Estadísticas de Krandel")
+italian=(a i "Informazioni su Krandel" p s "Statistiche di Krandel")
 
 check_language english-c "LANG=C" s "${english[@]}"
 check_language english-us "LANG=en_US.UTF-8" s "${english[@]}"
 check_language german "LANG=de_DE.UTF-8" s "${german[@]}"
 check_language french "LANG=fr_FR.UTF-8" s "${french[@]}"
 check_language spanish "LANG=es_ES.UTF-8" s "${spanish[@]}"
+check_language italian "LANG=it_IT.UTF-8" s "${italian[@]}"
 
 # The other ways of naming the language, and the order of preference.
 open_about german-language "LANGUAGE=de" "${german[@]}" && stop_krandel

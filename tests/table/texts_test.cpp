@@ -165,8 +165,13 @@ TEST_F(EveryText, EveryShippedLanguageTranslatesEveryText) {
         english = TextsAPersonSees();
     }
     const std::set<std::string> names = {"table caption", "picIcon name"};
-    const std::set<std::pair<QString, std::string>> alike = {
-        {"de", "cmdOK"}, {"de", "line 21!"}, {"fr", "cmdOK"}};
+    std::set<std::pair<QString, std::string>> alike;
+    for (const char* language : {"de", "fr", "it"}) {
+        alike.insert({language, "cmdOK"});
+    }
+    for (const char* language : {"de", "it"}) {
+        alike.insert({language, "line 21!"});
+    }
     const QStringList shipped = krandel::ShippedLanguages();
     ASSERT_FALSE(shipped.isEmpty()) << "no translation is built in";
     for (const QString& language : shipped) {
