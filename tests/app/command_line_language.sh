@@ -85,6 +85,17 @@ Opciones:
   -v, --version  Mostrar la versión y salir.
 EOF
 
+# Japanese reaches the terminal as UTF-8.
+answer "Japanese argument" "LANG=ja_JP.UTF-8" 1 err cards <<'EOF'
+krandel: 「cards」は予期しない引数です。
+使い方: krandel [オプション]
+Krandel: ディーラーと対戦するブラックジャック。オプションなしで起動するとカードテーブルを開きます。
+
+オプション:
+  -h, --help     このヘルプを表示して終了する。
+  -v, --version  バージョンを表示して終了する。
+EOF
+
 answer "German version" "LANG=de_DE.UTF-8" 0 out --version <<'EOF'
 Krandel 2.21
 EOF

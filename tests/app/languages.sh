@@ -107,6 +107,7 @@ german=(h b "Über Krandel" s s "Krandel-Statistik")
 french=(a p "À propos de Krandel" j s "Statistiques de Krandel")
 spanish=(y a "Acerca de Krandel" j e "Estadísticas de Krandel")
 italian=(a i "Informazioni su Krandel" p s "Statistiche di Krandel")
+japanese=(h a "Krandel について" g s "Krandel の統計")
 
 check_language english-c "LANG=C" s "${english[@]}"
 check_language english-us "LANG=en_US.UTF-8" s "${english[@]}"
@@ -114,11 +115,14 @@ check_language german "LANG=de_DE.UTF-8" s "${german[@]}"
 check_language french "LANG=fr_FR.UTF-8" s "${french[@]}"
 check_language spanish "LANG=es_ES.UTF-8" s "${spanish[@]}"
 check_language italian "LANG=it_IT.UTF-8" s "${italian[@]}"
+check_language japanese "LANG=ja_JP.UTF-8" s "${japanese[@]}"
 
 # The other ways of naming the language, and the order of preference.
 open_about german-language "LANGUAGE=de" "${german[@]}" && stop_krandel
 open_about french-messages "LC_MESSAGES=fr_FR.UTF-8" "${french[@]}" && stop_krandel
 open_about spanish-all "LC_ALL=es_ES.UTF-8 LANG=de_DE.UTF-8" "${spanish[@]}" && stop_krandel
 open_about english-first "LANGUAGE=en:de LANG=de_DE.UTF-8" "${english[@]}" && stop_krandel
-open_about unknown-language "LANG=ja_JP.UTF-8" "${english[@]}" && stop_krandel
+open_about unknown-language "LANG=ko_KR.UTF-8" "${english[@]}" && stop_krandel
+# At twice the size the Japanese texts stay legible and in their places.
+open_about japanese-200 "LANG=ja_JP.UTF-8 QT_SCALE_FACTOR=2" "${japanese[@]}" && stop_krandel
 echo "1 passed, 0 failed"

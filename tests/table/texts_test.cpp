@@ -166,7 +166,7 @@ TEST_F(EveryText, EveryShippedLanguageTranslatesEveryText) {
     }
     const std::set<std::string> names = {"table caption", "picIcon name"};
     std::set<std::pair<QString, std::string>> alike;
-    for (const char* language : {"de", "fr", "it"}) {
+    for (const char* language : {"de", "fr", "it", "ja"}) {
         alike.insert({language, "cmdOK"});
     }
     for (const char* language : {"de", "it"}) {
