@@ -107,6 +107,7 @@ german=(h b "Über Krandel" s s "Krandel-Statistik")
 french=(a p "À propos de Krandel" j s "Statistiques de Krandel")
 spanish=(y a "Acerca de Krandel" j e "Estadísticas de Krandel")
 italian=(a i "Informazioni su Krandel" p s "Statistiche di Krandel")
+dutch=(h o "Over Krandel" s s "Krandel-statistieken")
 japanese=(h a "Krandel について" g s "Krandel の統計")
 
 check_language english-c "LANG=C" s "${english[@]}"
@@ -115,6 +116,7 @@ check_language german "LANG=de_DE.UTF-8" s "${german[@]}"
 check_language french "LANG=fr_FR.UTF-8" s "${french[@]}"
 check_language spanish "LANG=es_ES.UTF-8" s "${spanish[@]}"
 check_language italian "LANG=it_IT.UTF-8" s "${italian[@]}"
+check_language dutch "LANG=nl_NL.UTF-8" s "${dutch[@]}"
 check_language japanese "LANG=ja_JP.UTF-8" s "${japanese[@]}"
 
 # The other ways of naming the language, and the order of preference.

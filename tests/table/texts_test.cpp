@@ -165,11 +165,11 @@ TEST_F(EveryText, EveryShippedLanguageTranslatesEveryText) {
         english = TextsAPersonSees();
     }
     const std::set<std::string> names = {"table caption", "picIcon name"};
-    std::set<std::pair<QString, std::string>> alike;
-    for (const char* language : {"de", "fr", "it", "ja"}) {
+    std::set<std::pair<QString, std::string>> alike = {{"nl", "mnuHelp"}};
+    for (const char* language : {"de", "fr", "it", "ja", "nl"}) {
         alike.insert({language, "cmdOK"});
     }
-    for (const char* language : {"de", "it"}) {
+    for (const char* language : {"de", "it", "nl"}) {
         alike.insert({language, "line 21!"});
     }
     const QStringList shipped = krandel::ShippedLanguages();
