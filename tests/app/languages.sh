@@ -108,6 +108,7 @@ french=(a p "À propos de Krandel" j s "Statistiques de Krandel")
 spanish=(y a "Acerca de Krandel" j e "Estadísticas de Krandel")
 italian=(a i "Informazioni su Krandel" p s "Statistiche di Krandel")
 dutch=(h o "Over Krandel" s s "Krandel-statistieken")
+polish=(c o "O programie Krandel" g s "Statystyki gry Krandel")
 japanese=(h a "Krandel について" g s "Krandel の統計")
 
 check_language english-c "LANG=C" s "${english[@]}"
@@ -117,6 +118,7 @@ check_language french "LANG=fr_FR.UTF-8" s "${french[@]}"
 check_language spanish "LANG=es_ES.UTF-8" s "${spanish[@]}"
 check_language italian "LANG=it_IT.UTF-8" s "${italian[@]}"
 check_language dutch "LANG=nl_NL.UTF-8" s "${dutch[@]}"
+check_language polish "LANG=pl_PL.UTF-8" s "${polish[@]}"
 check_language japanese "LANG=ja_JP.UTF-8" s "${japanese[@]}"
 
 # The other ways of naming the language, and the order of preference.

@@ -208,19 +208,32 @@ QString StreakShown(int streak) {
     return Row(window.get(), kStreak).second;
 }
 
-// A count's word takes the form its number asks for, never a "(s)".
+// A count's word takes the form its number asks for, never a "(s)". Polish has three forms,
+// chosen by the last digits: 1 and 21 part ways, 22 takes the form of 2 and 25 that of 5.
 TEST_F(StatisticsWindow, StreaksTakeThePluralFormOfTheirNumber) {
     const struct {
         const char* language;
-        int streak;
-        const char* shown;
+        int length;
+        const char* won;
+        const char* lost;
     } cases[] = {
-        {"en", 1, "1 won"},       {"en", -2, "2 lost"},   {"fr", 1, "1 victoire"},
-        {"fr", -2, "2 défaites"}, {"es", 2, "2 ganadas"}, {"es", -1, "1 perdida"},
+        {"en", 1, "1 won", "1 lost"},
+        {"en", 2, "2 won", "2 lost"},
+        {"fr", 1, "1 victoire", "1 défaite"},
+        {"fr", 2, "2 victoires", "2 défaites"},
+        {"es", 1, "1 ganada", "1 perdida"},
+        {"es", 2, "2 ganadas", "2 perdidas"},
+        {"pl", 1, "1 wygrana", "1 przegrana"},
+        {"pl", 2, "2 wygrane", "2 przegrane"},
+        {"pl", 5, "5 wygranych", "5 przegranych"},
+        {"pl", 21, "21 wygranych", "21 przegranych"},
+        {"pl", 22, "22 wygrane", "22 przegrane"},
+        {"pl", 25, "25 wygranych", "25 przegranych"},
     };
-    for (const auto& [language, streak, shown] : cases) {
+    for (const auto& [language, length, won, lost] : cases) {
         const krandel::Translation translation(QString::fromLatin1(language));
-        EXPECT_EQ(StreakShown(streak), QString::fromUtf8(shown)) << language << " " << streak;
+        EXPECT_EQ(StreakShown(length), QString::fromUtf8(won)) << language;
+        EXPECT_EQ(StreakShown(-length), QString::fromUtf8(lost)) << language;
     }
     // Every language writes the number itself, in words of its own.
     for (const QString& language : krandel::ShippedLanguages()) {
