@@ -96,6 +96,16 @@ Krandel: ディーラーと対戦するブラックジャック。オプショ�
   -v, --version  バージョンを表示して終了する。
 EOF
 
+# Portuguese from Portugal reads the Brazilian translation.
+answer "Portuguese from Portugal" "LANG=pt_PT.UTF-8" 0 out --help <<'EOF'
+Uso: krandel [opções]
+Krandel: vinte-e-um contra a banca. Sem opções, abre a mesa de jogo.
+
+Opções:
+  -h, --help     Mostra esta ajuda e sai.
+  -v, --version  Mostra a versão e sai.
+EOF
+
 answer "German version" "LANG=de_DE.UTF-8" 0 out --version <<'EOF'
 Krandel 2.21
 EOF

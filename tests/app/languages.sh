@@ -107,6 +107,7 @@ german=(h b "Über Krandel" s s "Krandel-Statistik")
 french=(a p "À propos de Krandel" j s "Statistiques de Krandel")
 spanish=(y a "Acerca de Krandel" j e "Estadísticas de Krandel")
 italian=(a i "Informazioni su Krandel" p s "Statistiche di Krandel")
+portuguese=(a s "Sobre o Krandel" j e "Estatísticas do Krandel")
 dutch=(h o "Over Krandel" s s "Krandel-statistieken")
 polish=(c o "O programie Krandel" g s "Statystyki gry Krandel")
 japanese=(h a "Krandel について" g s "Krandel の統計")
@@ -117,6 +118,7 @@ check_language german "LANG=de_DE.UTF-8" s "${german[@]}"
 check_language french "LANG=fr_FR.UTF-8" s "${french[@]}"
 check_language spanish "LANG=es_ES.UTF-8" s "${spanish[@]}"
 check_language italian "LANG=it_IT.UTF-8" s "${italian[@]}"
+check_language portuguese-brazil "LANG=pt_BR.UTF-8" s "${portuguese[@]}"
 check_language dutch "LANG=nl_NL.UTF-8" s "${dutch[@]}"
 check_language polish "LANG=pl_PL.UTF-8" s "${polish[@]}"
 check_language japanese "LANG=ja_JP.UTF-8" s "${japanese[@]}"
@@ -127,6 +129,8 @@ open_about french-messages "LC_MESSAGES=fr_FR.UTF-8" "${french[@]}" && stop_kran
 open_about spanish-all "LC_ALL=es_ES.UTF-8 LANG=de_DE.UTF-8" "${spanish[@]}" && stop_krandel
 open_about english-first "LANGUAGE=en:de LANG=de_DE.UTF-8" "${english[@]}" && stop_krandel
 open_about unknown-language "LANG=ko_KR.UTF-8" "${english[@]}" && stop_krandel
+# Brazilian Portuguese speaks for Portugal too.
+open_about portuguese-portugal "LANG=pt_PT.UTF-8" "${portuguese[@]}" && stop_krandel
 # At twice the size the Japanese texts stay legible and in their places.
 open_about japanese-200 "LANG=ja_JP.UTF-8 QT_SCALE_FACTOR=2" "${japanese[@]}" && stop_krandel
 echo "1 passed, 0 failed"
