@@ -85,7 +85,16 @@ Opciones:
   -v, --version  Mostrar la versión y salir.
 EOF
 
-# Japanese reaches the terminal as UTF-8.
+# Cyrillic and Japanese reach the terminal as UTF-8.
+answer "Russian help" "LANG=ru_RU.UTF-8" 0 out --help <<'EOF'
+Использование: krandel [параметры]
+Krandel: очко против дилера. Без параметров открывает игровой стол.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+EOF
+
 answer "Japanese argument" "LANG=ja_JP.UTF-8" 1 err cards <<'EOF'
 krandel: 「cards」は予期しない引数です。
 使い方: krandel [オプション]

@@ -110,6 +110,7 @@ italian=(a i "Informazioni su Krandel" p s "Statistiche di Krandel")
 portuguese=(a s "Sobre o Krandel" j e "Estatísticas do Krandel")
 dutch=(h o "Over Krandel" s s "Krandel-statistieken")
 polish=(c o "O programie Krandel" g s "Statystyki gry Krandel")
+russian=(Cyrillic_es Cyrillic_o "О программе Krandel" Cyrillic_i Cyrillic_es "Статистика Krandel")
 japanese=(h a "Krandel について" g s "Krandel の統計")
 
 check_language english-c "LANG=C" s "${english[@]}"
@@ -121,6 +122,7 @@ check_language italian "LANG=it_IT.UTF-8" s "${italian[@]}"
 check_language portuguese-brazil "LANG=pt_BR.UTF-8" s "${portuguese[@]}"
 check_language dutch "LANG=nl_NL.UTF-8" s "${dutch[@]}"
 check_language polish "LANG=pl_PL.UTF-8" s "${polish[@]}"
+check_language russian "LANG=ru_RU.UTF-8" Cyrillic_es "${russian[@]}"
 check_language japanese "LANG=ja_JP.UTF-8" s "${japanese[@]}"
 
 # The other ways of naming the language, and the order of preference.

@@ -208,8 +208,9 @@ QString StreakShown(int streak) {
     return Row(window.get(), kStreak).second;
 }
 
-// A count's word takes the form its number asks for, never a "(s)". Polish has three forms,
-// chosen by the last digits: 1 and 21 part ways, 22 takes the form of 2 and 25 that of 5.
+// A count's word takes the form its number asks for, never a "(s)". Polish and Russian have three
+// forms, chosen by the last digits: 1 and 21 part ways in Polish, 22 takes the form of 2 and 25
+// that of 5 in both.
 TEST_F(StatisticsWindow, StreaksTakeThePluralFormOfTheirNumber) {
     const struct {
         const char* language;
@@ -229,6 +230,12 @@ TEST_F(StatisticsWindow, StreaksTakeThePluralFormOfTheirNumber) {
         {"pl", 21, "21 wygranych", "21 przegranych"},
         {"pl", 22, "22 wygrane", "22 przegrane"},
         {"pl", 25, "25 wygranych", "25 przegranych"},
+        {"ru", 1, "1 победа", "1 поражение"},
+        {"ru", 2, "2 победы", "2 поражения"},
+        {"ru", 5, "5 побед", "5 поражений"},
+        {"ru", 21, "21 победа", "21 поражение"},
+        {"ru", 22, "22 победы", "22 поражения"},
+        {"ru", 25, "25 побед", "25 поражений"},
     };
     for (const auto& [language, length, won, lost] : cases) {
         const krandel::Translation translation(QString::fromLatin1(language));

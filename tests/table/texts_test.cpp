@@ -166,10 +166,10 @@ TEST_F(EveryText, EveryShippedLanguageTranslatesEveryText) {
     }
     const std::set<std::string> names = {"table caption", "picIcon name"};
     std::set<std::pair<QString, std::string>> alike = {{"nl", "mnuHelp"}};
-    for (const char* language : {"de", "fr", "it", "ja", "nl", "pl", "pt_BR"}) {
+    for (const char* language : {"de", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru"}) {
         alike.insert({language, "cmdOK"});
     }
-    for (const char* language : {"de", "it", "nl", "pl", "pt_BR"}) {
+    for (const char* language : {"de", "it", "nl", "pl", "pt_BR", "ru"}) {
         alike.insert({language, "line 21!"});
     }
     const QStringList shipped = krandel::ShippedLanguages();

@@ -55,7 +55,8 @@ TEST(PlayerLanguage, IsTheFirstOfThePlayersLanguagesThatKrandelSpeaks) {
 
 // The list is named when building; the files are what the program really holds.
 TEST(ShippedLanguages, AreTheTranslationsBuiltIntoTheProgram) {
-    EXPECT_EQ(ShippedLanguages(), QStringList({"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR"}));
+    EXPECT_EQ(ShippedLanguages(),
+              QStringList({"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru"}));
     QStringList built;
     for (const QString& file :
          QDir(QStringLiteral(":/i18n"))
