@@ -85,7 +85,7 @@ Opciones:
   -v, --version  Mostrar la versión y salir.
 EOF
 
-# Cyrillic and Japanese reach the terminal as UTF-8.
+# Cyrillic, Japanese and Chinese reach the terminal as UTF-8.
 answer "Russian help" "LANG=ru_RU.UTF-8" 0 out --help <<'EOF'
 Использование: krandel [параметры]
 Krandel: очко против дилера. Без параметров открывает игровой стол.
@@ -103,6 +103,17 @@ Krandel: ディーラーと対戦するブラックジャック。オプショ�
 オプション:
   -h, --help     このヘルプを表示して終了する。
   -v, --version  バージョンを表示して終了する。
+EOF
+
+# Plain "zh" reads the Simplified Chinese translation.
+answer "Chinese unknown option" "LANGUAGE=zh LANG=C.UTF-8" 1 err --bogus <<'EOF'
+krandel：未知选项“bogus”。
+用法：krandel [选项]
+Krandel：与庄家对战的二十一点。不带选项时打开牌桌。
+
+选项：
+  -h, --help     显示此帮助并退出。
+  -v, --version  显示版本并退出。
 EOF
 
 # Portuguese from Portugal reads the Brazilian translation.

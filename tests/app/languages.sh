@@ -112,6 +112,7 @@ dutch=(h o "Over Krandel" s s "Krandel-statistieken")
 polish=(c o "O programie Krandel" g s "Statystyki gry Krandel")
 russian=(Cyrillic_es Cyrillic_o "О программе Krandel" Cyrillic_i Cyrillic_es "Статистика Krandel")
 japanese=(h a "Krandel について" g s "Krandel の統計")
+chinese=(h a "关于 Krandel" g s "Krandel 统计")
 
 check_language english-c "LANG=C" s "${english[@]}"
 check_language english-us "LANG=en_US.UTF-8" s "${english[@]}"
@@ -124,6 +125,7 @@ check_language dutch "LANG=nl_NL.UTF-8" s "${dutch[@]}"
 check_language polish "LANG=pl_PL.UTF-8" s "${polish[@]}"
 check_language russian "LANG=ru_RU.UTF-8" Cyrillic_es "${russian[@]}"
 check_language japanese "LANG=ja_JP.UTF-8" s "${japanese[@]}"
+check_language chinese "LANG=zh_CN.UTF-8" s "${chinese[@]}"
 
 # The other ways of naming the language, and the order of preference.
 open_about german-language "LANGUAGE=de" "${german[@]}" && stop_krandel
@@ -133,6 +135,9 @@ open_about english-first "LANGUAGE=en:de LANG=de_DE.UTF-8" "${english[@]}" && st
 open_about unknown-language "LANG=ko_KR.UTF-8" "${english[@]}" && stop_krandel
 # Brazilian Portuguese speaks for Portugal too.
 open_about portuguese-portugal "LANG=pt_PT.UTF-8" "${portuguese[@]}" && stop_krandel
+# Simplified Chinese speaks for Chinese in Simplified characters, not for Taiwan's Traditional ones.
+open_about chinese-language "LANGUAGE=zh LANG=C.UTF-8" "${chinese[@]}" && stop_krandel
+open_about chinese-traditional "LANG=zh_TW.UTF-8" "${english[@]}" && stop_krandel
 # At twice the size the Japanese texts stay legible and in their places.
 open_about japanese-200 "LANG=ja_JP.UTF-8 QT_SCALE_FACTOR=2" "${japanese[@]}" && stop_krandel
 echo "1 passed, 0 failed"

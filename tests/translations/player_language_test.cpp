@@ -56,7 +56,7 @@ TEST(PlayerLanguage, IsTheFirstOfThePlayersLanguagesThatKrandelSpeaks) {
 // The list is named when building; the files are what the program really holds.
 TEST(ShippedLanguages, AreTheTranslationsBuiltIntoTheProgram) {
     EXPECT_EQ(ShippedLanguages(),
-              QStringList({"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru"}));
+              QStringList({"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "zh_CN"}));
     QStringList built;
     for (const QString& file :
          QDir(QStringLiteral(":/i18n"))
