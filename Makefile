@@ -30,7 +30,7 @@ TEST_PACKAGES := \
 	weston qt6-wayland dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca \
 	qt6-gtk-platformtheme gnome-themes-extra \
 	desktop-file-utils appstream dpkg-dev file mandoc \
-	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq clang-format \
+	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq clang-format strace \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
 .PHONY: all deps deps-game configure configure-game build test sanitize-build test-sanitize \
