@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace krandel {
 
@@ -91,12 +92,14 @@ void SettingsStore::SaveSetting(const QString& key, const QString& value) {
     } else {
         saved_.emplace_back(key, value);
     }
+    unflushed_ = true;
 }
 
 // Every value saved goes again, not only the ones saved since the last flush: the file may have
 // been changed meanwhile, by another program or a person, and what the game saved last stands.
+// Without a value saved since, there is nothing to hand over.
 void SettingsStore::Flush() {
-    if (!writer_ || saved_.empty()) {
+    if (!writer_ || !std::exchange(unflushed_, false)) {
         return;
     }
     IniValues values;

@@ -56,6 +56,7 @@ private:
     std::shared_ptr<StoreWriter> writer_; // none without a file name
     mutable std::optional<ReadSection> read_;
     std::vector<std::pair<QString, QString>> saved_; // in the order first saved
+    bool unflushed_ = false;                         // a value saved since the last flush
 };
 
 } // namespace krandel

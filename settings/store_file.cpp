@@ -125,18 +125,26 @@ std::optional<QByteArray> ReadStoreFile(const QByteArray& fileName) {
     if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
+    // Read into one buffer the size the file says it is, then on for as long as it grows meanwhile:
+    // a file of many megabytes is read at the disk's speed, without a copy.
     QByteArray text;
-    char buffer[16384];
+    text.resize(std::max<qsizetype>(status.st_size, 0) + 1);
+    qsizetype got = 0;
     for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got == 0) {
+        if (got == text.size()) {
+            text.resize(text.size() * 2);
+        }
+        const ssize_t count =
+            ::read(file.Get(), text.data() + got, static_cast<size_t>(text.size() - got));
+        if (count == 0) {
+            text.truncate(got);
             return text;
         }
-        if (got < 0 && errno != EINTR) {
+        if (count < 0 && errno != EINTR) {
             return std::nullopt;
         }
-        if (got > 0) {
-            text.append(buffer, got);
+        if (count > 0) {
+            got += count;
         }
     }
 }
