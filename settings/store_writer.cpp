@@ -2,6 +2,7 @@
 
 #include "store_file.h"
 
+#include <chrono>
 #include <map>
 #include <unistd.h>
 #include <utility>
@@ -9,6 +10,12 @@
 namespace krandel {
 
 namespace {
+
+// How long the writer lets changes gather before it reads and writes the file, unless a caller is
+// waiting for them: what handed them over, a New Game say, has its window built and drawn by then
+// without the writer taking its processor and its memory, and changes that follow close on each
+// other are made in one write.
+constexpr std::chrono::milliseconds kGathering{200};
 
 struct Writers {
     std::mutex mutex;
@@ -94,7 +101,10 @@ void StoreWriter::Hand(Change change) {
 void StoreWriter::Finish() {
     std::unique_lock lock(mutex_);
     const std::uint64_t handed = handedCount_;
+    ++finishing_;
+    handed_.notify_one();
     made_.wait(lock, [&] { return madeCount_ >= handed; });
+    --finishing_;
 }
 
 void StoreWriter::Run() {
@@ -116,6 +126,7 @@ void StoreWriter::Run() {
             if (waiting_.empty()) {
                 return;
             }
+            handed_.wait_for(lock, kGathering, [this] { return finishing_ > 0 || ending_; });
             changes.swap(waiting_);
         }
         const auto made = changes.size();

@@ -19,8 +19,8 @@ namespace krandel {
 //
 // Each change is made under the store's lock on the file as it is on the disk at that moment, so
 // that copies of the game running at once keep each other's changes. The changes handed over while
-// a write is under way are made together in the next one: the file is read and written once for
-// them all, however many there are.
+// a write is under way, or within a moment of each other, are made together: the file is read and
+// written once for them all, however many there are.
 class StoreWriter {
 public:
     // Given the file's text, or nothing when it cannot be read, and changes it in place. Called
@@ -60,6 +60,7 @@ private:
     std::vector<Change> waiting_;
     std::uint64_t handedCount_ = 0;
     std::uint64_t madeCount_ = 0;
+    int finishing_ = 0; // callers waiting in Finish
     bool ending_ = false;
     std::optional<std::optional<QByteArray>> known_;
     std::thread thread_;

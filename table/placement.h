@@ -38,14 +38,15 @@ void LearnDecoration(const QMargins& decoration);
 void SavePlacement(const QWidget& window, SettingsStore& store,
                    PositionControl control = PlatformPositionControl());
 
-// The most of a window's moving and resizing that a run may lose when it ends without closing the
-// window: killed, its display gone, the power cut.
-constexpr std::chrono::milliseconds kMostPlacementLost{1000};
+// How long after it moved or changed its size a window's frame is handed to the settings file's
+// writer, which gathers changes for a moment more before it writes: a run that ends without closing
+// the window, killed or its power cut, loses no more than the last second of moving it.
+constexpr std::chrono::milliseconds kStorePlacementAfter{800};
 
-// Stores the window's frame, as SavePlacement does when the window closes, no later than
-// kMostPlacementLost after it moved or changed its size; it lives as long as the window. The table
-// keeps no other timer: this one is there because nothing else happens once a drag has ended, and
-// because writing the whole file at every step of a drag would keep the disk busy for nothing.
+// Stores the window's frame, as SavePlacement does when the window closes, flushing it no later
+// than kStorePlacementAfter after it moved or changed its size; it lives as long as the window. The
+// table keeps no other timer: this one is there because nothing else happens once a drag has ended,
+// and because writing the whole file at every step of a drag would keep the disk busy for nothing.
 class PlacementKeeper : public QObject {
 public:
     PlacementKeeper(QWidget& window, SettingsStore& store);

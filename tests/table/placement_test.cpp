@@ -125,7 +125,7 @@ TEST_F(Placement, AMovedWindowIsStoredWithinASecondWhileItStaysOpen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
     table->setGeometry(table->geometry().translated(40, 25).adjusted(0, 0, 60, 30));
     const QRect moved = table->frameGeometry();
-    QTest::qWait(static_cast<int>(krandel::kMostPlacementLost.count()) + 200);
+    QTest::qWait(static_cast<int>(krandel::kStorePlacementAfter.count()) + 200);
     EXPECT_EQ(Stored("MainLeft"), QString::number(krandel::PixelsToTwips(moved.left())));
     EXPECT_EQ(Stored("MainTop"), QString::number(krandel::PixelsToTwips(moved.top())));
     EXPECT_EQ(Stored("MainWidth"), QString::number(krandel::PixelsToTwips(moved.width())));
@@ -133,7 +133,7 @@ TEST_F(Placement, AMovedWindowIsStoredWithinASecondWhileItStaysOpen) {
 
     table->showMinimized();
     table->move(table->pos() + QPoint(100, 100));
-    QTest::qWait(static_cast<int>(krandel::kMostPlacementLost.count()) + 200);
+    QTest::qWait(static_cast<int>(krandel::kStorePlacementAfter.count()) + 200);
     EXPECT_EQ(Stored("MainLeft"), QString::number(krandel::PixelsToTwips(moved.left())));
     table->close();
     EXPECT_EQ(Stored("MainLeft"), QString::number(krandel::PixelsToTwips(moved.left())));
