@@ -11,22 +11,6 @@ cards=$2
 source "$(dirname "$0")/x_session.sh"
 settings="$XDG_CONFIG_HOME/Krandel/Krandel.conf"
 
-# The window's outer frame once it has left the frame given, within five seconds.
-frame_moved_from() {
-    local tries=50 frame
-    while ((tries-- > 0)); do
-        frame=$(outer_frame "$window")
-        if [ "$frame" != "$1" ]; then
-            # Once the server has it, the program has it a moment later.
-            sleep 0.2
-            outer_frame "$window"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the window stayed at '$1'"
-}
-
 step "SIGKILL after a resize and a move"
 start_krandel "$cards"
 opened=$(outer_frame "$window")
