@@ -172,7 +172,7 @@ void SavePlacement(const QWidget& window, SettingsStore& store, PositionControl 
 PlacementKeeper::PlacementKeeper(QWidget& window, SettingsStore& store)
     : QObject(&window), window_(window), store_(store) {
     timer_.setSingleShot(true);
-    timer_.setInterval(kMostPlacementLost);
+    timer_.setInterval(kStorePlacementAfter);
     connect(&timer_, &QTimer::timeout, this, [this] { store_.Flush(); });
     window.installEventFilter(this);
 }
