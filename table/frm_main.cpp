@@ -57,6 +57,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     BuildMenus();
 
     restoredFrame_ = RestorePlacement(*this, settings_);
+    new PlacementKeeper(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
     FocusFirstEnabledButton();
 }
