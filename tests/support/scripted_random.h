@@ -2,6 +2,7 @@
 
 #include "game_state.h"
 #include "random_source.h"
+#include "seen_cards.h"
 
 #include <algorithm>
 #include <deque>
@@ -30,12 +31,7 @@ private:
     std::deque<double> values_;
 };
 
-struct Card {
-    int rank;
-    int suit;
-
-    bool operator==(const Card&) const = default;
-};
+using Card = krandel::Card;
 
 // The values that make the shuffle deal these cards into slots 0, 1, 2, ... Each value aims at
 // the middle of its card's share of [0, 1), so no rounding can reach a neighbouring card.
