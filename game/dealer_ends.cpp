@@ -128,18 +128,23 @@ std::int16_t HighestPlayerTotal(const CardKinds& kinds) {
     return static_cast<std::int16_t>(kTwentyOne - 1 + std::ranges::max(kinds.value));
 }
 
-} // namespace
-
-DealerEnds::DealerEnds(const GameState& opening, const Pack& pack, const CardKinds& kinds) {
-    // Every point and end the play can reach with the pack's cards. Each point has taken one
-    // card more than the point before it, so every point comes after the points leading to it.
-    std::vector<Reached> points{{opening}};
+// The dealer's play as the game goes through it: every point in the order it is reached, where
+// each kind of card leads from it, and every end.
+struct Play {
+    std::vector<Reached> points;
     std::vector<std::array<int, kRankCount>> leads;
     std::vector<GameState> ends;
+};
+
+// Each point has taken one card more than the point before it, so every point comes after the
+// points that lead to it. No point takes more cards of a kind than the pack holds.
+Play PlayFrom(const GameState& opening, const Pack& pack, const CardKinds& kinds) {
+    Play play;
+    play.points.push_back({opening});
     std::unordered_map<PointKey, int, PointKeyHash> pointNumber;
     std::unordered_map<HandKey, int, HandKeyHash> endNumber;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Reached from = points[i];
+    for (std::size_t i = 0; i < play.points.size(); ++i) {
+        const Reached from = play.points[i];
         std::array<int, kRankCount> lead{};
         lead.fill(kNowhere);
         for (int kind = 0; kind < kinds.Count(); ++kind) {
@@ -148,72 +153,94 @@ DealerEnds::DealerEnds(const GameState& opening, const Pack& pack, const CardKin
             }
             const Reached to = Take(from, kind, kinds.value[kind]);
             if (IsEnd(to)) {
-                const auto [at, added] = endNumber.try_emplace(HandKeyOf(to.state), ends.size());
+                const auto [at, added] =
+                    endNumber.try_emplace(HandKeyOf(to.state), play.ends.size());
                 if (added) {
-                    ends.push_back(to.state);
+                    play.ends.push_back(to.state);
                 }
                 lead[kind] = EndLead(at->second);
             } else {
                 const PointKey key{to.takenOfKind, to.slot, HandKeyOf(to.state)};
-                const auto [at, added] = pointNumber.try_emplace(key, points.size());
+                const auto [at, added] = pointNumber.try_emplace(key, play.points.size());
                 if (added) {
-                    points.push_back(to);
+                    play.points.push_back(to);
                 }
                 lead[kind] = at->second;
             }
         }
-        leads.push_back(lead);
+        play.leads.push_back(lead);
     }
+    return play;
+}
 
-    // Ends with the same result for every total the player can stay on are one end.
-    const std::int16_t highest = HighestPlayerTotal(kinds);
-    std::unordered_map<std::vector<Result>, int, ResultsHash> endClass;
-    std::vector<int> classOfEnd;
+// Ends with the same result for every total the player can hold are one end.
+struct EndResults {
+    std::vector<int> sortOfEnd;
+    std::vector<std::vector<Result>> ofTotal; // the result of each sort of end
+};
+
+EndResults ResultsOf(const std::vector<GameState>& ends, std::int16_t highestTotal) {
+    std::unordered_map<std::vector<Result>, int, ResultsHash> sorts;
+    EndResults results;
     for (const GameState& end : ends) {
-        std::vector<Result> results;
-        for (std::int16_t total = 0; total <= highest; ++total) {
+        std::vector<Result> ofTotal;
+        for (std::int16_t total = 0; total <= highestTotal; ++total) {
             GameState finished = end;
             finished.PlayerTotal = total;
-            results.push_back(ResultOf(*HandEnding(finished)));
+            ofTotal.push_back(ResultOf(*HandEnding(finished)));
         }
-        classOfEnd.push_back(endClass.try_emplace(results, endClass.size()).first->second);
+        results.sortOfEnd.push_back(sorts.try_emplace(ofTotal, sorts.size()).first->second);
     }
-    endCount_ = static_cast<int>(endClass.size());
-    results_.assign(highest + 1, std::vector<Result>(endCount_));
-    for (const auto& [results, end] : endClass) {
-        for (std::int16_t total = 0; total <= highest; ++total) {
-            results_[total][end] = results[total];
+    results.ofTotal.assign(highestTotal + 1, std::vector<Result>(sorts.size()));
+    for (const auto& [ofTotal, sort] : sorts) {
+        for (std::int16_t total = 0; total <= highestTotal; ++total) {
+            results.ofTotal[total][sort] = ofTotal[total];
         }
     }
-    for (const std::vector<Result>& row : results_) {
-        const bool same = std::ranges::adjacent_find(row, std::not_equal_to{}) == row.end();
-        settled_.push_back(same ? std::optional(row.front()) : std::nullopt);
-    }
+    return results;
+}
 
-    // Points that have taken the same cards and lead to the same places are one point. Working
-    // back from the last point, every place a point leads to is settled before the point.
-    std::unordered_map<FoldKey, int, FoldKeyHash> folded;
-    std::vector<FoldKey> byFold;
-    std::vector<int> foldOf(points.size());
-    for (std::size_t i = points.size(); i-- > 0;) {
-        FoldKey key{points[i].takenOfKind, leads[i]};
+// Points that have taken the same cards and whose cards lead to the same places are one point.
+// Working back from the last point, every place a point leads to is folded before the point,
+// so the folded points come last first.
+std::vector<FoldKey> Folded(const Play& play, const std::vector<int>& sortOfEnd) {
+    std::unordered_map<FoldKey, int, FoldKeyHash> known;
+    std::vector<FoldKey> folded;
+    std::vector<int> foldOf(play.points.size());
+    for (std::size_t i = play.points.size(); i-- > 0;) {
+        FoldKey key{play.points[i].takenOfKind, play.leads[i]};
         for (int& lead : key.next) {
             if (LeadsToEnd(lead)) {
-                lead = EndLead(classOfEnd[EndOf(lead)]);
+                lead = EndLead(sortOfEnd[EndOf(lead)]);
             } else if (lead != kNowhere) {
                 lead = foldOf[lead];
             }
         }
-        const auto [at, added] = folded.try_emplace(key, static_cast<int>(byFold.size()));
+        const auto [at, added] = known.try_emplace(key, static_cast<int>(folded.size()));
         if (added) {
-            byFold.push_back(key);
+            folded.push_back(key);
         }
         foldOf[i] = at->second;
     }
+    return folded;
+}
+
+} // namespace
+
+DealerEnds::DealerEnds(const GameState& opening, const Pack& pack, const CardKinds& kinds) {
+    const Play play = PlayFrom(opening, pack, kinds);
+    EndResults ends = ResultsOf(play.ends, HighestPlayerTotal(kinds));
+    endCount_ = static_cast<int>(ends.ofTotal.front().size());
+    for (const std::vector<Result>& row : ends.ofTotal) {
+        const bool same = std::ranges::adjacent_find(row, std::not_equal_to{}) == row.end();
+        settled_.push_back(same ? std::optional(row.front()) : std::nullopt);
+    }
+    results_ = std::move(ends.ofTotal);
 
     // In the order of play: the first point first, and the ends after all points.
-    const int pointCount = static_cast<int>(byFold.size());
-    for (auto point = byFold.rbegin(); point != byFold.rend(); ++point) {
+    const std::vector<FoldKey> folded = Folded(play, ends.sortOfEnd);
+    const int pointCount = static_cast<int>(folded.size());
+    for (auto point = folded.rbegin(); point != folded.rend(); ++point) {
         const int firstLead = static_cast<int>(leads_.size());
         int cardsTaken = 0;
         for (int kind = 0; kind < kinds.Count(); ++kind) {

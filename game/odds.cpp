@@ -95,8 +95,8 @@ std::vector<PlayerHand> HandsFrom(const PlayerHand& first, const CardKinds& kind
         if (!MayHit(hands[i])) {
             continue;
         }
+        const PlayerHand from = hands[i];
         for (int kind = 0; kind < kinds.Count(); ++kind) {
-            const PlayerHand& from = hands[i];
             if (from.unseen.count[kind] == 0) {
                 continue;
             }
@@ -165,9 +165,9 @@ double NextCardBusts(const PlayerHand& hand, const CardKinds& kinds) {
 
 Odds OddsOf(const SeenCards& seen) {
     const CardKinds kinds = CardKinds::FromValueTable();
-    PlayerHand now(StateOf(seen), Pack::Unseen(seen, kinds));
-    const DealerEnds dealer(now.state, now.unseen, kinds);
-    std::vector<PlayerHand> hands = HandsFrom(now, kinds, dealer);
+    const PlayerHand first(StateOf(seen), Pack::Unseen(seen, kinds));
+    const DealerEnds dealer(first.state, first.unseen, kinds);
+    std::vector<PlayerHand> hands = HandsFrom(first, kinds, dealer);
 
     WorkOutStay(hands, dealer);
     // Working back, the better move after each card is known before the hand that takes it.
@@ -181,7 +181,7 @@ Odds OddsOf(const SeenCards& seen) {
         }
     }
 
-    now = hands.front();
+    const PlayerHand& now = hands.front();
     Odds odds;
     odds.stay = now.stay;
     odds.hit = MayHit(now) ? HitChances(now, hands) : now.stay;
