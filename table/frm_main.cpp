@@ -5,8 +5,8 @@
 #include "card_loader.h"
 #include "card_names.h"
 #include "card_widget.h"
-#include "enter_presses.h"
 #include "hand_group.h"
+#include "key_presses.h"
 #include "placement.h"
 #include "program_icon.h"
 #include "spoken_card_name.h"
@@ -40,7 +40,7 @@ QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidg
     button->setObjectName(QLatin1String(name));
     button->setGeometry(TwipsRect(kButtonColumnLeft, top, kButtonWidth, kButtonHeight));
     button->setAutoDefault(false);
-    PressOnEnter(button);
+    PressByKeys(button);
     return button;
 }
 
