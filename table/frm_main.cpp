@@ -13,6 +13,7 @@
 #include "spoken_news.h"
 #include "table_accessibility.h"
 #include "table_layout.h"
+#include "table_status_bar.h"
 #include "translated_line.h"
 #include "turns.h"
 #include "twips.h"
@@ -20,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
@@ -55,6 +57,11 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     InstallTableAccessibility();
     BuildTable();
     BuildMenus();
+    // The least size that holds the menu bar, the table and the status bar is known once the
+    // layout has been worked out, which showing the window would do only after the platform has
+    // its frame: the frame restored here must already be held to it.
+    ensurePolished();
+    layout()->activate();
 
     restoredFrame_ = RestorePlacement(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
@@ -69,7 +76,12 @@ void frmMain::BuildTable() {
     lines_ = new WrittenLines(this);
     lines_->setObjectName(QStringLiteral("Table"));
     lines_->setAccessibleName(tr("Card table"));
+    // Nothing on the table moves with the window, so the window never shrinks it: a frame stored
+    // too small for the menu bar, the table and the status bar grows to hold them.
+    lines_->setMinimumSize(TwipsToPixels(kTableWidth), TwipsToPixels(kTableHeight));
     setCentralWidget(lines_);
+    statusBar_ = new TableStatusBar(this);
+    setStatusBar(statusBar_);
 
     // Siblings stack in the order they are made: each card above the one to its left, the cover
     // above every card, the buttons above everything.
@@ -144,6 +156,7 @@ void frmMain::Play(const std::function<void()>& move) {
     turnedUp_.clear();
     const qsizetype firstNewLine = lines_->Lines().size();
     move();
+    statusBar_->ShowHand(state_);
     Announce(firstNewLine);
 }
 
