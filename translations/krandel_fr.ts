@@ -403,7 +403,7 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Statistiques et réglages&lt;/h3&gt;&lt;p&gt;Jeu &amp;gt; Statistiques montre vos résultats pour cette session et depuis toujours. Une main compte dès que son résultat est écrit&#xa0;; une main quittée avant, par Distribuer, par Quitter ou en fermant la fenêtre, compte comme abandonnée, et comme perdue&#xa0;: dans le taux de victoire comme dans les séries. La place et la taille de la fenêtre ainsi que les statistiques sont conservées dans %1.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Statistiques et réglages&lt;/h3&gt;&lt;p&gt;Jeu &amp;gt; Statistiques montre vos résultats pour cette session et au total. Une main compte dès que son résultat est écrit&#xa0;; une main quittée avant, par Distribuer, par Quitter ou en fermant la fenêtre, compte comme abandonnée, et comme perdue&#xa0;: dans le taux de victoire comme dans les séries. La place et la taille de la fenêtre ainsi que les statistiques sont conservées dans %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -416,14 +416,6 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>%1 won</source>
-        <translation>%1 victoire(s)</translation>
-    </message>
-    <message>
-        <source>%1 lost</source>
-        <translation>%1 défaite(s)</translation>
     </message>
     <message>
         <source>none</source>
@@ -479,7 +471,7 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
     <message>
         <source>All time</source>
-        <translation>Depuis toujours</translation>
+        <translation>Au total</translation>
     </message>
     <message>
         <source>&amp;Reset...</source>
@@ -491,7 +483,21 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
-        <translation>Effacer les statistiques depuis toujours&#xa0;? Les chiffres de cette session restent.</translation>
+        <translation>Effacer les statistiques cumulées&#xa0;? Les chiffres de cette session restent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>%n victoire</numerusform>
+            <numerusform>%n victoires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>%n défaite</numerusform>
+            <numerusform>%n défaites</numerusform>
+        </translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>
