@@ -58,8 +58,9 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     BuildTable();
     BuildMenus();
     // The least size that holds the menu bar, the table and the status bar is known once the
-    // layout has been worked out, which showing the window would do only after the platform has
-    // its frame: the frame restored here must already be held to it.
+    // layout has been worked out. Showing the window would work it out only once the platform's
+    // window exists, and growing that one places it by its inside rather than its frame; so the
+    // frame restored here is held to that size from the start.
     ensurePolished();
     layout()->activate();
 

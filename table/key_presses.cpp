@@ -59,7 +59,8 @@ private:
     // A held key repeats as a release and a press at the same moment. Most platforms mark both as
     // repeats; X11 leaves them unmarked whenever the press has not yet arrived as the release is
     // read, and always while a screen reader listens to the keys. No hand lets go of a key and
-    // presses it again within the same millisecond; a moment of 0 is no moment at all.
+    // presses it again within the same millisecond. Events made without a time carry 0, and are
+    // never taken for repeats by it.
     static bool Repeats(const QKeyEvent& press) {
         const Release& release = LastRelease();
         return press.isAutoRepeat() || (press.timestamp() != 0 && press.key() == release.key &&

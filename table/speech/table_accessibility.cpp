@@ -141,8 +141,8 @@ private:
     }
 };
 
-// A line of the status bar reads as the text it shows. It is left out of the events that tell a
-// reader of changes, so nothing in the bar is ever announced.
+// A line of the status bar reads as the text it shows. A StatusText tells no reader that it
+// changed, so nothing in the bar is ever announced.
 class AccessibleStatusText : public QAccessibleWidget {
 public:
     explicit AccessibleStatusText(StatusText* text)
