@@ -65,6 +65,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     layout()->activate();
 
     restoredFrame_ = RestorePlacement(*this, settings_);
+    new PlacementKeeper(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
     FocusFirstEnabledButton();
 }
