@@ -5,14 +5,15 @@
 #include "card_loader.h"
 #include "card_names.h"
 #include "card_widget.h"
-#include "enter_presses.h"
 #include "hand_group.h"
+#include "key_presses.h"
 #include "placement.h"
 #include "program_icon.h"
 #include "spoken_card_name.h"
 #include "spoken_news.h"
 #include "table_accessibility.h"
 #include "table_layout.h"
+#include "table_status_bar.h"
 #include "translated_line.h"
 #include "turns.h"
 #include "twips.h"
@@ -20,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
@@ -40,7 +42,7 @@ QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidg
     button->setObjectName(QLatin1String(name));
     button->setGeometry(TwipsRect(kButtonColumnLeft, top, kButtonWidth, kButtonHeight));
     button->setAutoDefault(false);
-    PressOnEnter(button);
+    PressByKeys(button);
     return button;
 }
 
@@ -55,6 +57,12 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     InstallTableAccessibility();
     BuildTable();
     BuildMenus();
+    // The least size that holds the menu bar, the table and the status bar is known once the
+    // layout has been worked out. Showing the window would work it out only once the platform's
+    // window exists, and growing that one places it by its inside rather than its frame; so the
+    // frame restored here is held to that size from the start.
+    ensurePolished();
+    layout()->activate();
 
     restoredFrame_ = RestorePlacement(*this, settings_);
     new PlacementKeeper(*this, settings_);
@@ -70,7 +78,12 @@ void frmMain::BuildTable() {
     lines_ = new WrittenLines(this);
     lines_->setObjectName(QStringLiteral("Table"));
     lines_->setAccessibleName(tr("Card table"));
+    // Nothing on the table moves with the window, so the window never shrinks it: a frame stored
+    // too small for the menu bar, the table and the status bar grows to hold them.
+    lines_->setMinimumSize(TwipsToPixels(kTableWidth), TwipsToPixels(kTableHeight));
     setCentralWidget(lines_);
+    statusBar_ = new TableStatusBar(this);
+    setStatusBar(statusBar_);
 
     // Siblings stack in the order they are made: each card above the one to its left, the cover
     // above every card, the buttons above everything.
@@ -145,6 +158,7 @@ void frmMain::Play(const std::function<void()>& move) {
     turnedUp_.clear();
     const qsizetype firstNewLine = lines_->Lines().size();
     move();
+    statusBar_->ShowHand(state_);
     Announce(firstNewLine);
 }
 

@@ -19,6 +19,7 @@ class CardWidget;
 class HandGroup;
 class RandomSource;
 class SettingsStore;
+class TableStatusBar;
 class WrittenLines;
 
 // The card table. Its load (the constructor) restores the stored placement and deals; its
@@ -80,6 +81,7 @@ private:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    TableStatusBar* statusBar_ = nullptr;
 };
 
 } // namespace krandel

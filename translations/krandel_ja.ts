@@ -223,6 +223,49 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     </message>
 </context>
 <context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>2枚で21</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>バースト</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>勝ち</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>負け</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>あなたの合計：%1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>あなたの合計：%1 ／ %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>あなたの合計：%1 ／ ディーラー：%2 ／ %3</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmAbout</name>
     <message>
         <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
@@ -343,10 +386,6 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <translation>&lt;h3&gt;キー&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; で［ヒット］［スタンド］［新規ゲーム］の間を移動し、&lt;b&gt;Space&lt;/b&gt; でフォーカスのあるボタンを押します。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; で新規ゲームを配ります。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; でメニューを開きます。Alt+G で［ゲーム］メニュー、Alt+H で［ヘルプ］メニューです。&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; でこのルールを表示します。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;統計と設定&lt;/h3&gt;&lt;p&gt;［ゲーム］&amp;gt;［統計］で、このセッションと通算の成績を表示します。ハンドは結果が表示された時点で数えられます。それより前に［新規ゲーム］や［終了］で離れたハンドは、放棄したハンドとして数えられます。ウィンドウの位置と大きさ、および統計は %1 に保存されます。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -361,6 +400,10 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;統計と設定&lt;/h3&gt;&lt;p&gt;［ゲーム］&amp;gt;［統計］で、このセッションと通算の成績を表示します。ハンドは結果が表示された時点で数えられます。それより前に［新規ゲーム］や［終了］、またはウィンドウを閉じて離れたハンドは、放棄したハンドとして数えられ、負けとしても数えられます（勝率と連勝・連敗に含まれます）。ウィンドウの位置と大きさ、および統計は %1 に保存されます。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -419,10 +462,6 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <translation>バースト：</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>放棄したハンド：</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>現在の連勝・連敗：</translation>
     </message>
@@ -457,6 +496,16 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>通算の統計を消去しますか？このセッションの記録は残ります。</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>放棄（負けとして計算）：</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1、%2%3</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,49 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     </message>
 </context>
 <context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Eenentwintig</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Boven 21</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Gelijkspel</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Je totaal: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Je totaal: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Je totaal: %1 · Bank: %2 · %3</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmAbout</name>
     <message>
         <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
@@ -343,10 +386,6 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <translation>&lt;h3&gt;Toetsen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; gaat tussen Kaart!, Passen en Nieuw spel; &lt;b&gt;Spatiebalk&lt;/b&gt; drukt op de knop met de focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deelt een nieuw spel.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opent de menu’s: Alt+S het menu Spel, Alt+H het menu Help.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; toont deze regels.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Statistieken en instellingen&lt;/h3&gt;&lt;p&gt;Spel &amp;gt; Statistieken toont hoe je het deze sessie en in totaal hebt gedaan. Een hand telt zodra de uitslag er staat; een hand die je eerder verlaat met Nieuw spel of Afsluiten, telt als afgebroken. De plaats en grootte van het venster en de statistieken worden bewaard in %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -361,6 +400,10 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistieken en instellingen&lt;/h3&gt;&lt;p&gt;Spel &amp;gt; Statistieken toont hoe je het deze sessie en in totaal hebt gedaan. Een hand telt zodra de uitslag er staat; een hand die je eerder verlaat, met Nieuw spel, met Afsluiten of door het venster te sluiten, telt als afgebroken, en als verloren: in het winstpercentage en in de reeksen. De plaats en grootte van het venster en de statistieken worden bewaard in %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -421,10 +464,6 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <translation>Boven 21:</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>Afgebroken handen:</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>Huidige reeks:</translation>
     </message>
@@ -459,6 +498,16 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>De totale statistieken wissen? De cijfers van deze sessie blijven staan.</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Afgebroken, geteld als verloren:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,49 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     </message>
 </context>
 <context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Vinte e um</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Estourou</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Ganhou</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Perdeu</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Seu total: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Seu total: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Seu total: %1 · Banca: %2 · %3</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmAbout</name>
     <message>
         <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
@@ -343,10 +386,6 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <translation>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; passa entre Pedir, Parar e Novo jogo; &lt;b&gt;Espaço&lt;/b&gt; aciona o botão que está em foco.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; dá as cartas de um novo jogo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; abre os menus: Alt+J o menu Jogo, Alt+A o menu Ajuda.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; mostra estas regras.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Estatísticas e configurações&lt;/h3&gt;&lt;p&gt;Jogo &amp;gt; Estatísticas mostra como você se saiu nesta sessão e no total. Uma mão conta assim que o resultado dela é escrito; uma mão deixada antes disso com Novo jogo ou Sair conta como abandonada. A posição e o tamanho da janela e as estatísticas ficam guardados em %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -361,6 +400,10 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estatísticas e configurações&lt;/h3&gt;&lt;p&gt;Jogo &amp;gt; Estatísticas mostra como você se saiu nesta sessão e no total. Uma mão conta assim que o resultado dela é escrito; uma mão deixada antes disso, com Novo jogo, com Sair ou fechando a janela, conta como abandonada, e como perdida: na taxa de vitórias e nas sequências. A posição e o tamanho da janela e as estatísticas ficam guardados em %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -421,10 +464,6 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <translation>Estouros:</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>Mãos abandonadas:</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>Sequência atual:</translation>
     </message>
@@ -459,6 +498,16 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>Zerar as estatísticas totais? As contagens desta sessão continuam.</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Abandonadas, contadas como perdidas:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,49 @@ Krandel загружает изображения карт из папки, из
     </message>
 </context>
 <context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Очко</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Перебор</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Победа</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Поражение</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Ничья</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Ваши очки: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Ваши очки: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Ваши очки: %1 · Дилер: %2 · %3</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmAbout</name>
     <message>
         <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
@@ -343,10 +386,6 @@ Krandel загружает изображения карт из папки, из
         <translation>&lt;h3&gt;Клавиши&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; переходит между кнопками «Ещё», «Хватит» и «Раздать»; &lt;b&gt;Пробел&lt;/b&gt; нажимает кнопку в фокусе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; раздаёт новую игру.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; открывает меню: Alt+И — меню «Игра», Alt+С — меню «Справка».&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; показывает эти правила.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Статистика и настройки&lt;/h3&gt;&lt;p&gt;Игра &amp;gt; Статистика показывает ваши результаты за этот сеанс и за всё время. Раздача засчитывается, как только записан её результат; раздача, оставленная раньше через «Раздать» или «Выход», считается брошенной. Положение и размер окна и статистика хранятся в %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -361,6 +400,10 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Статистика и настройки&lt;/h3&gt;&lt;p&gt;Игра &amp;gt; Статистика показывает ваши результаты за этот сеанс и за всё время. Раздача засчитывается, как только записан её результат; раздача, оставленная раньше — через «Раздать», «Выход» или закрытием окна, — считается брошенной, а также проигранной: в доле побед и в сериях. Положение и размер окна и статистика хранятся в %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -423,10 +466,6 @@ Krandel загружает изображения карт из папки, из
         <translation>Переборы:</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>Брошено раздач:</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>Текущая серия:</translation>
     </message>
@@ -461,6 +500,16 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>Очистить статистику за всё время? Счёт этого сеанса сохранится.</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Брошено, считается проигрышем:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

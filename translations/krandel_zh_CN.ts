@@ -223,6 +223,49 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     </message>
 </context>
 <context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>21 点</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>爆牌</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>赢</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>输</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>平局</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>你的点数：%1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>你的点数：%1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>你的点数：%1 · 庄家：%2 · %3</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmAbout</name>
     <message>
         <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
@@ -343,10 +386,6 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <translation>&lt;h3&gt;按键&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; 在“要牌”“停牌”和“新游戏”之间切换；&lt;b&gt;空格&lt;/b&gt;按下有焦点的按钮。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; 发一局新游戏。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; 打开菜单：Alt+G 打开“游戏”菜单，Alt+H 打开“帮助”菜单。&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; 显示本规则。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;统计与设置&lt;/h3&gt;&lt;p&gt;“游戏 &amp;gt; 统计”显示你在本次会话和累计的战绩。一手牌在结果显示后即计入；在此之前通过“新游戏”或“退出”离开的一手牌计为放弃。窗口的位置和大小以及统计数据保存在 %1 中。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -361,6 +400,10 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;统计与设置&lt;/h3&gt;&lt;p&gt;“游戏 &amp;gt; 统计”显示你在本次会话和累计的战绩。一手牌在结果显示后即计入；在此之前通过“新游戏”“退出”或关闭窗口离开的一手牌计为放弃，同时计为输：计入胜率和连胜连败。窗口的位置和大小以及统计数据保存在 %1 中。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -419,10 +462,6 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <translation>爆牌：</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>放弃局数：</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>当前连胜/连败：</translation>
     </message>
@@ -457,6 +496,16 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>要清除累计统计吗？本次会话的数据会保留。</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>放弃（计为输）：</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1，%2%3</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "card_widget.h"
 #include "find_button.h"
 #include "player_language.h"
+#include "status_text.h"
 #include "table_fixture.h"
 #include "table_layout.h"
 #include "twips.h"
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -223,6 +225,18 @@ protected:
         TableFixture::TearDown();
     }
 
+    // A table with the outcome's hand played to its end.
+    std::unique_ptr<krandel::frmMain> Played(const Outcome& outcome) {
+        auto table = Table(outcome.cards);
+        for (int hit = 0; hit < outcome.hits; ++hit) {
+            Command(*table, 1)->click();
+        }
+        if (outcome.stays) {
+            Command(*table, 2)->click();
+        }
+        return table;
+    }
+
     const QFont fontBefore = QApplication::font();
     const QString styleBefore = QApplication::style()->name();
 };
@@ -284,13 +298,7 @@ TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButtonInEveryLangu
         const krandel::Translation translation(language);
         for (const Outcome& outcome : kOutcomes) {
             SCOPED_TRACE(language.toStdString() + ", " + outcome.name);
-            auto table = Table(outcome.cards);
-            for (int hit = 0; hit < outcome.hits; ++hit) {
-                Command(*table, 1)->click();
-            }
-            if (outcome.stays) {
-                Command(*table, 2)->click();
-            }
+            auto table = Played(outcome);
             const auto* lines = Find<krandel::WrittenLines>(*table, "Table");
             std::vector<std::string> written;
             for (const QString& line : lines->Lines()) {
@@ -320,6 +328,34 @@ TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButtonInEveryLangu
                     }
                 }
             }
+        }
+    }
+}
+
+// The status bar's line at its end, with the outcome in a word: below the table, which keeps its
+// designed size, and whole, without widening the window beyond the table.
+TEST_P(TableLook, TheStatusBarLineSitsWholeBelowTheTableInEveryLanguage) {
+    const QSize designed(TwipsToPixels(krandel::kTableWidth), TwipsToPixels(krandel::kTableHeight));
+    for (const QString& language : EveryLanguage()) {
+        const krandel::Translation translation(language);
+        for (const Outcome& outcome : kOutcomes) {
+            SCOPED_TRACE(language.toStdString() + ", " + outcome.name);
+            auto table = Played(outcome);
+            table->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+            const QWidget* tableArea = table->centralWidget();
+            const QWidget* bar = table->statusBar();
+            const auto* line = Find<krandel::StatusText>(*table, "HandLine");
+            ASSERT_NE(line, nullptr);
+            EXPECT_GE(tableArea->width(), designed.width());
+            EXPECT_GE(tableArea->height(), designed.height());
+            EXPECT_EQ(table->minimumSizeHint().width(), designed.width())
+                << "the line widens the window: " << line->Text().toStdString();
+            EXPECT_GT(bar->y(), tableArea->geometry().bottom());
+            EXPECT_TRUE(bar->rect().contains(line->geometry()));
+            EXPECT_GE(line->width(), line->sizeHint().width()) << line->Text().toStdString();
+            EXPECT_GE(line->height(), line->fontMetrics().height());
+            EXPECT_EQ(line->font().pointSize(), GetParam().points);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -72,8 +73,7 @@ QString Description(const QAccessibleInterface* interface) {
     return interface->text(QAccessible::Description);
 }
 
-// What a screen reader's bridge is told, in order: changed descriptions, focus moves and objects
-// that appear, with the object's name and description then.
+// What a screen reader's bridge is told, in order, with the object's name and description then.
 struct Told {
     QAccessible::Event type;
     QObject* object;
@@ -84,9 +84,7 @@ struct Told {
 std::vector<Told> told;
 
 void Record(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::DescriptionChanged || event->type() == QAccessible::Focus ||
-        event->type() == QAccessible::ObjectShow) {
-        QAccessibleInterface* interface = event->accessibleInterface();
+    if (QAccessibleInterface* interface = event->accessibleInterface()) {
         told.push_back({event->type(), event->object(), interface->role(),
                         interface->text(QAccessible::Name), Description(interface)});
     }
@@ -279,5 +277,32 @@ TEST_F(TableAccessibility, ATwoCardTwentyOneIsToldByNewGameAsTheWindowShows) {
               "hearts. 21! You Win!");
     for (const Told& event : ToldOf(QAccessible::ObjectShow)) {
         EXPECT_NE(event.role, QAccessible::Notification) << event.name.toStdString();
+    }
+}
+
+// The status bar says what the spoken news has said: a reader that looks finds its line as shown,
+// and is never told of it otherwise.
+TEST_F(TableAccessibility, TheStatusBarLineReadsAsShownAndIsNeverAnnounced) {
+    auto table = ShownTable(kDeal);
+    QWidget* bar = table->statusBar();
+    const auto lineInTheTree = [&] {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(table.get());
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface* child = window->child(index);
+            if (child->object() == bar && child->childCount() == 1) {
+                EXPECT_EQ(child->child(0)->role(), QAccessible::StaticText);
+                return child->child(0)->text(QAccessible::Name);
+            }
+        }
+        return QStringLiteral("(not in the tree)");
+    };
+    EXPECT_EQ(lineInTheTree(), "Your total: 16");
+
+    Button(*table, "Command1")->click();
+    Button(*table, "Command2")->click();
+    EXPECT_EQ(lineInTheTree(), "Your total: 12 · Dealer: 20 · Lost");
+    for (const Told& event : told) {
+        EXPECT_FALSE(event.object == bar || bar->isAncestorOf(qobject_cast<QWidget*>(event.object)))
+            << "told of the bar: event " << event.type << ", " << event.name.toStdString();
     }
 }
