@@ -3,6 +3,7 @@
 #include "announcement.h"
 #include "card_widget.h"
 #include "hand_group.h"
+#include "odds_panel.h"
 #include "written_lines.h"
 
 #include <QAccessibleObject>
@@ -146,6 +147,10 @@ QAccessibleInterface* TableInterface(const QString&, QObject* object) {
     }
     if (auto* announcement = qobject_cast<Announcement*>(object)) {
         return new QAccessibleWidget(announcement, QAccessible::Notification);
+    }
+    // Written text to a reader, read out by its name.
+    if (auto* odds = qobject_cast<OddsPanel*>(object)) {
+        return new QAccessibleWidget(odds, QAccessible::StaticText);
     }
     if (auto* group = qobject_cast<HandGroup*>(object)) {
         return new AccessibleHandGroup(group);
