@@ -39,8 +39,8 @@ OddsPanel::OddsPanel(QWidget* table) : QWidget(table) {
 
 void OddsPanel::Show(const Odds& odds) {
     const auto percent = [](double chance) {
-        //: A chance in percent, such as 38.5 %, in a narrow column of the odds
-        return tr("%1 %").arg(PercentFigure(chance));
+        //: A chance in percent, such as 38.5%, in a narrow column of the odds
+        return tr("%1%").arg(PercentFigure(chance));
     };
     const auto row = [&percent](const QString& move, const Chances& chances) {
         return std::array{move, percent(chances.win), percent(chances.draw), percent(chances.lose)};
@@ -49,7 +49,7 @@ void OddsPanel::Show(const Odds& odds) {
     grid_ = {std::array{QString(), tr("Win"), tr("Draw"), tr("Lose")},
              //: The moves as the rows of the odds; as short as the buttons Stay and Hit Me
              row(tr("Stay"), odds.stay), row(tr("Hit"), odds.hit)};
-    busts_ = tr("Next card busts: %1 %").arg(PercentFigure(odds.nextCardBusts));
+    busts_ = tr("Next card busts: %1%").arg(PercentFigure(odds.nextCardBusts));
     better_ = SpokenOdds::Better(odds.best);
     setAccessibleName(SpokenOdds::Of(odds));
     FitFont();

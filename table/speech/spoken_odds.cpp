@@ -16,11 +16,10 @@ QString SpokenOdds::Of(const Odds& odds) {
     };
     const auto hit = figures(odds.hit);
     const auto stay = figures(odds.stay);
-    return tr("Hit: win %1 %, draw %2 %, lose %3 %.").arg(hit[0], hit[1], hit[2]) +
+    return tr("Hit: win %1%, draw %2%, lose %3%.").arg(hit[0], hit[1], hit[2]) + QLatin1Char(' ') +
+           tr("Stay: win %1%, draw %2%, lose %3%.").arg(stay[0], stay[1], stay[2]) +
            QLatin1Char(' ') +
-           tr("Stay: win %1 %, draw %2 %, lose %3 %.").arg(stay[0], stay[1], stay[2]) +
-           QLatin1Char(' ') +
-           tr("The next card busts you with %1 %.").arg(PercentFigure(odds.nextCardBusts)) +
+           tr("The next card busts you with %1%.").arg(PercentFigure(odds.nextCardBusts)) +
            QLatin1Char(' ') + Better(odds.best);
 }
 
