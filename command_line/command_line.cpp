@@ -120,11 +120,9 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
                                      CommandLine::tr("Show the version and exit."));
     const QCommandLineOption odds(
         QStringLiteral("odds"),
-        CommandLine::tr("Print the chances of staying and of hitting, and the better move, for "
-                        "the player's cards PLAYER against the dealer's up card DEALER, then "
-                        "exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is "
-                        "a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player's cards "
-                        "are separated by commas."));
+        CommandLine::tr("Print the chances of Stay and Hit for the player's cards PLAYER "
+                        "against the dealer's up card DEALER, and exit; for example: krandel "
+                        "--odds 10h,6s 9c"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(odds);

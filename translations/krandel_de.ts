@@ -164,8 +164,8 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <translation>--odds braucht die Karten des Spielers und die offene Karte der Bank, etwa: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>Die Chancen fürs Bleiben und für eine weitere Karte und den besseren Zug für die Karten SPIELER gegen die offene Karte BANK der Bank ausgeben und beenden: krandel --odds SPIELER BANK, etwa --odds 10h,6s 9c. Eine Karte ist ein Rang (A, 2 bis 10, J, Q, K) und eine Farbe (s, d, c, h); die Karten des Spielers werden durch Kommas getrennt.</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Die Chancen für Bleiben und Karte mit den Karten SPIELER gegen die offene Karte BANK der Bank ausgeben und beenden; zum Beispiel: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

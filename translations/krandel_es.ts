@@ -164,8 +164,8 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <translation>--odds necesita las cartas del jugador y la carta visible de la banca, como: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>Mostrar las probabilidades de plantarse y de pedir, y la mejor jugada, para las cartas JUGADOR contra la carta visible BANCA de la banca, y salir: krandel --odds JUGADOR BANCA, como --odds 10h,6s 9c. Una carta es un valor (A, 2 a 10, J, Q, K) y un palo (s, d, c, h); las cartas del jugador van separadas por comas.</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Mostrar las probabilidades de plantarse y de pedir con las cartas JUGADOR contra la carta visible BANCA de la banca, y salir; por ejemplo: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

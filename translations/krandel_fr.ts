@@ -164,8 +164,8 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <translation>--odds attend les cartes du joueur et la carte visible du croupier, par exemple&#xa0;: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>Afficher les chances en restant et en tirant, et le meilleur coup, pour les cartes JOUEUR contre la carte visible CROUPIER du croupier, puis quitter&#xa0;: krandel --odds JOUEUR CROUPIER, par exemple --odds 10h,6s 9c. Une carte est une valeur (A, 2 à 10, J, Q, K) et une couleur (s, d, c, h)&#xa0;; les cartes du joueur sont séparées par des virgules.</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Afficher les chances de Rester et de Tirer pour les cartes JOUEUR contre la carte visible CROUPIER du croupier, puis quitter&#xa0;; par exemple&#xa0;: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

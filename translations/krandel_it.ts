@@ -164,8 +164,8 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <translation>--odds vuole le carte del giocatore e la carta scoperta del banco, come: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>Stampa le probabilità di stare e di chiedere carta, e la mossa migliore, per le carte GIOCATORE contro la carta scoperta BANCO del banco, poi esce: krandel --odds GIOCATORE BANCO, come --odds 10h,6s 9c. Una carta è un valore (A, da 2 a 10, J, Q, K) e un seme (s, d, c, h); le carte del giocatore sono separate da virgole.</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Stampare le probabilità di stare e di chiedere carta con le carte GIOCATORE contro la carta scoperta BANCO del banco, e uscire; per esempio: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

@@ -164,8 +164,8 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <translation>--odds にはプレイヤーのカードとディーラーの表向きのカードが必要です。例: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>プレイヤーのカード PLAYER とディーラーの表向きのカード DEALER について、スタンドとヒットの確率とよい方の手を表示して終了する。krandel --odds PLAYER DEALER、例: --odds 10h,6s 9c。カードはランク (A、2～10、J、Q、K) とスート (s、d、c、h) で、プレイヤーのカードはコンマで区切る。</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>プレイヤーのカード PLAYER とディーラーの表向きのカード DEALER について、スタンドとヒットの確率を表示して終了する。例: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

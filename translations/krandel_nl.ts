@@ -164,8 +164,8 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <translation>--odds wil de kaarten van de speler en de open kaart van de bank, zoals: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>De kansen bij passen en bij een kaart nemen, en de beste zet, tonen voor de kaarten SPELER tegen de open kaart BANK van de bank, en stoppen: krandel --odds SPELER BANK, zoals --odds 10h,6s 9c. Een kaart is een waarde (A, 2 t/m 10, J, Q, K) en een kleur (s, d, c, h); de kaarten van de speler worden gescheiden door komma&apos;s.</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>De kansen bij passen en bij een kaart nemen tonen voor de kaarten SPELER tegen de open kaart BANK van de bank, en stoppen; bijvoorbeeld: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

@@ -164,8 +164,8 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <translation>--odds wymaga kart gracza i odkrytej karty krupiera, na przykład: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>Wypisz szanse przy pasie i przy dobraniu oraz lepszy ruch dla kart GRACZ przeciw odkrytej karcie KRUPIER krupiera i zakończ: krandel --odds GRACZ KRUPIER, na przykład --odds 10h,6s 9c. Karta to wartość (A, 2 do 10, J, Q, K) i kolor (s, d, c, h); karty gracza rozdziela się przecinkami.</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Wypisz szanse przy pasie i przy dobraniu dla kart GRACZ przeciw odkrytej karcie KRUPIER krupiera i zakończ; na przykład: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

@@ -164,8 +164,8 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <translation>--odds precisa das cartas do jogador e da carta aberta da banca, como: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>Mostra as chances de parar e de pedir, e a melhor jogada, para as cartas JOGADOR contra a carta aberta BANCA da banca, e sai: krandel --odds JOGADOR BANCA, como --odds 10h,6s 9c. Uma carta é um valor (A, 2 a 10, J, Q, K) e um naipe (s, d, c, h); as cartas do jogador são separadas por vírgulas.</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Mostra as chances de parar e de pedir com as cartas JOGADOR contra a carta aberta BANCA da banca, e sai; por exemplo: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

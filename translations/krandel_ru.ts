@@ -164,8 +164,8 @@ Krandel загружает изображения карт из папки, из
         <translation>--odds нужны карты игрока и открытая карта дилера, например: krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>Показать шансы, если остановиться и если взять карту, и лучший ход для карт ИГРОКА против открытой карты ДИЛЕРА, и выйти: krandel --odds ИГРОК ДИЛЕР, например --odds 10h,6s 9c. Карта — это достоинство (A, от 2 до 10, J, Q, K) и масть (s, d, c, h); карты игрока перечисляются через запятую.</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Показать шансы, если остановиться и если взять ещё, для карт ИГРОК против открытой карты ДИЛЕР дилера, и выйти; например: krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>

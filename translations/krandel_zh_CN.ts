@@ -164,8 +164,8 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <translation>--odds 需要玩家的牌和庄家的明牌，例如：krandel --odds 10h,6s 9c</translation>
     </message>
     <message>
-        <source>Print the chances of staying and of hitting, and the better move, for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, then exit: krandel --odds PLAYER DEALER, such as --odds 10h,6s 9c. A card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h); the player&apos;s cards are separated by commas.</source>
-        <translation>显示玩家的牌 PLAYER 对庄家明牌 DEALER 时停牌和要牌的概率以及更好的做法，然后退出：krandel --odds PLAYER DEALER，例如 --odds 10h,6s 9c。一张牌由点数 (A、2 到 10、J、Q、K) 和花色 (s、d、c、h) 组成；玩家的牌用逗号分隔。</translation>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>显示玩家的牌 PLAYER 对庄家明牌 DEALER 时停牌和要牌的概率，然后退出；例如：krandel --odds 10h,6s 9c</translation>
     </message>
 </context>
 <context>
