@@ -1,8 +1,13 @@
 #include "command_line.h"
 
+#include "odds.h"
+#include "situation_text.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
+#include <variant>
 
 namespace krandel {
 
@@ -24,6 +29,66 @@ QString Usage(const QCommandLineParser& parser) {
 // What is wrong, behind the program's name as command-line tools write it, then the usage.
 CommandLineAnswer Error(const QString& wrong, const QCommandLineParser& parser) {
     return {CommandLine::tr("krandel: %1").arg(wrong) + QLatin1Char('\n') + Usage(parser), true, 1};
+}
+
+// One line that says what is wrong with the situation given, without the usage: the rest of the
+// line was understood.
+CommandLineAnswer OddsError(const QString& wrong) {
+    return {CommandLine::tr("krandel: %1").arg(wrong) + QLatin1Char('\n'), true, 1};
+}
+
+QString Refused(const RefusedSituation& refused) {
+    const QString card = QString::fromUtf8(refused.card);
+    switch (refused.reason) {
+    case Refusal::NotACard:
+        if (card.isEmpty()) {
+            return CommandLine::tr("A card is missing: give the cards separated by commas, such "
+                                   "as 10h,6s, and the dealer's card after them.");
+        }
+        return CommandLine::tr("'%1' is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a "
+                               "suit (s, d, c, h), such as 10h.")
+            .arg(card);
+    case Refusal::CardTwice:
+        return CommandLine::tr("'%1' is given twice: every card is in the deck only once.")
+            .arg(card);
+    case Refusal::TooFewCards:
+        return CommandLine::tr("Give at least two cards for the player.");
+    case Refusal::TooManyCards:
+        return CommandLine::tr("Give at most eight cards for the player.");
+    case Refusal::HandOver:
+        return CommandLine::tr("The player's cards make 21 or more: the hand is over.");
+    }
+    return {};
+}
+
+QString Percent(double chance) {
+    return QLocale().toString(100 * chance, 'f', 1);
+}
+
+QString OddsText(const Odds& odds) {
+    return CommandLine::tr("Stay: win %1%, draw %2%, lose %3%")
+               .arg(Percent(odds.stay.win), Percent(odds.stay.draw), Percent(odds.stay.lose)) +
+           QLatin1Char('\n') +
+           CommandLine::tr("Hit: win %1%, draw %2%, lose %3%")
+               .arg(Percent(odds.hit.win), Percent(odds.hit.draw), Percent(odds.hit.lose)) +
+           QLatin1Char('\n') +
+           CommandLine::tr("Next card busts: %1%").arg(Percent(odds.nextCardBusts)) +
+           QLatin1Char('\n') +
+           (odds.best == Move::Hit ? CommandLine::tr("Best: Hit") : CommandLine::tr("Best: Stay")) +
+           QLatin1Char('\n');
+}
+
+// The player's cards and the dealer's up card, as the two arguments after --odds.
+CommandLineAnswer OddsAnswer(const QStringList& situation) {
+    if (situation.size() != 2) {
+        return OddsError(CommandLine::tr("--odds takes the player's cards and the dealer's up "
+                                         "card, such as: krandel --odds 10h,6s 9c"));
+    }
+    const auto read = ParseSituation(situation[0].toStdString(), situation[1].toStdString());
+    if (const auto* refused = std::get_if<RefusedSituation>(&read)) {
+        return OddsError(Refused(*refused));
+    }
+    return {OddsText(OddsOf(std::get<SeenCards>(read))), false, 0};
 }
 
 // Qt's own options, which the application takes in once it starts: accepted here and left to it,
@@ -53,8 +118,14 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
                                   CommandLine::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      CommandLine::tr("Show the version and exit."));
+    const QCommandLineOption odds(
+        QStringLiteral("odds"),
+        CommandLine::tr("Print the chances of Stay and Hit for the player's cards PLAYER "
+                        "against the dealer's up card DEALER, and exit; for example: krandel "
+                        "--odds 10h,6s 9c"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(odds);
     // Qt's options are written with one dash ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AcceptQtOptions(parser);
@@ -62,7 +133,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments)) {
         return Error(parser.errorText(), parser);
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (!parser.isSet(odds) && !parser.positionalArguments().isEmpty()) {
         return Error(
             CommandLine::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first()),
             parser);
@@ -72,6 +143,9 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(version)) {
         return CommandLineAnswer{QStringLiteral("Krandel " KRANDEL_VERSION "\n"), false, 0};
+    }
+    if (parser.isSet(odds)) {
+        return OddsAnswer(parser.positionalArguments());
     }
     return std::nullopt;
 }

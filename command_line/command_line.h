@@ -16,7 +16,8 @@ struct CommandLineAnswer {
 // The answer to the program's arguments, the program's own name first: nothing when they ask for
 // a game, which is what no arguments at all do. It needs no application object, so asking for
 // help or the version opens no window, needs no display and reads no settings. Its texts are in
-// English unless an application object with a translation installed is there to look them up.
+// English unless an application object with a translation installed is there to look them up; its
+// numbers are written as QLocale() writes them.
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments);
 
 } // namespace krandel

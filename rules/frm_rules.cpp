@@ -55,6 +55,13 @@ QString RulesText() {
                      "<li><b>Alt</b> opens the menus: Alt+F the File menu, Alt+H the Help "
                      "menu.</li>"
                      "<li><b>F1</b> shows these rules.</li></ul>"),
+        frmRules::tr("<h3>Hint and the odds</h3>"
+                     "<p><b>H</b> (Help &gt; Hint) shows beside the dealer's cards your chances "
+                     "of winning, drawing and losing if you stay and if you hit, the chance that "
+                     "the next card takes you over 21, and which move is better. Help &gt; Show "
+                     "the Odds While Playing keeps them in view after every card. The chances "
+                     "count every card you cannot see, the hole card too, as equally likely to be "
+                     "any card that is not on the table.</p>"),
         frmRules::tr("<h3>Statistics and settings</h3>"
                      "<p>File &gt; Statistics shows how you have done this session and all time. "
                      "A hand counts once its result is written; a hand left before that, by New "

@@ -7,10 +7,14 @@
 #include "card_widget.h"
 #include "hand_group.h"
 #include "key_presses.h"
+#include "odds.h"
+#include "odds_panel.h"
 #include "placement.h"
 #include "program_icon.h"
+#include "seen_cards.h"
 #include "spoken_card_name.h"
 #include "spoken_news.h"
+#include "spoken_odds.h"
 #include "table_accessibility.h"
 #include "table_layout.h"
 #include "table_status_bar.h"
@@ -29,6 +33,11 @@
 namespace krandel {
 
 namespace {
+
+// Off unless the player turned it on: the odds are worked out only once they are asked for.
+const QString kShowOddsKey = QStringLiteral("ShowOdds");
+const QString kOn = QStringLiteral("1");
+const QString kOff = QStringLiteral("0");
 
 QRect SlotRect(int slot) {
     const bool dealer = slot >= kDealerUpSlot;
@@ -107,6 +116,10 @@ void frmMain::BuildTable() {
         dealerHand_->AddCard(Card1[slot]);
     }
 
+    odds_ = new OddsPanel(lines_);
+    odds_->setObjectName(QStringLiteral("Odds"));
+    odds_->setGeometry(TwipsRect(kOddsLeft, kOddsTop, kOddsWidth, kOddsHeight));
+
     //: A narrow button: no wider than "New Game"
     Command1 = MakeButton(tr("Hit Me"), "Command1", kHitMeTop, lines_);
     //: A narrow button: no wider than "New Game"
@@ -147,6 +160,17 @@ void frmMain::BuildMenus() {
     mnuHelpRules->setObjectName(QStringLiteral("mnuHelpRules"));
     mnuHelpRules->setShortcut(QKeySequence(Qt::Key_F1));
     connect(mnuHelpRules, &QAction::triggered, this, &frmMain::RulesRequested);
+    mnuHelpHint = mnuHelp->addAction(tr("&Hint"));
+    mnuHelpHint->setObjectName(QStringLiteral("mnuHelpHint"));
+    mnuHelpHint->setShortcut(QKeySequence(Qt::Key_H));
+    // Held down, H asks once, as the buttons take a held Space or Enter.
+    mnuHelpHint->setAutoRepeat(false);
+    connect(mnuHelpHint, &QAction::triggered, this, &frmMain::ShowHint);
+    mnuHelpShowOdds = mnuHelp->addAction(tr("Show the &Odds While Playing"));
+    mnuHelpShowOdds->setObjectName(QStringLiteral("mnuHelpShowOdds"));
+    mnuHelpShowOdds->setCheckable(true);
+    mnuHelpShowOdds->setChecked(settings_.GetSetting(kShowOddsKey, kOff).trimmed() == kOn);
+    connect(mnuHelpShowOdds, &QAction::toggled, this, &frmMain::ShowOddsWhilePlaying);
     QAction* mnuHelpAbout = mnuHelp->addAction(tr("&About "));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::AboutRequested);
@@ -159,7 +183,37 @@ void frmMain::Play(const std::function<void()>& move) {
     const qsizetype firstNewLine = lines_->Lines().size();
     move();
     statusBar_->ShowHand(state_);
+    KeepOddsUpToDate();
     Announce(firstNewLine);
+}
+
+// A Hint stands only for the cards it was worked out from: a new card or the end of the hand
+// takes it away, unless the odds are kept up to date.
+void frmMain::KeepOddsUpToDate() {
+    const std::optional<SeenCards> seen = SeenCardsOf(state_);
+    mnuHelpHint->setEnabled(seen.has_value());
+    if (seen && mnuHelpShowOdds->isChecked()) {
+        odds_->Show(OddsOf(*seen));
+    } else {
+        odds_->hide();
+    }
+}
+
+void frmMain::ShowHint() {
+    if (const std::optional<SeenCards> seen = SeenCardsOf(state_)) {
+        odds_->Show(OddsOf(*seen));
+        announcement_->Say(odds_->accessibleName());
+    }
+}
+
+void frmMain::ShowOddsWhilePlaying(bool show) {
+    settings_.SaveSetting(kShowOddsKey, show ? kOn : kOff);
+    settings_.Flush();
+    if (show) {
+        ShowHint();
+    } else {
+        odds_->hide();
+    }
 }
 
 void frmMain::Announce(qsizetype firstNewLine) {
@@ -178,6 +232,9 @@ void frmMain::Announce(qsizetype firstNewLine) {
         }
     }
     news.lines = lines_->Lines().mid(firstNewLine);
+    if (!odds_->isHidden()) {
+        news.odds = odds_->accessibleName();
+    }
     playerHand_->SetDescription(SpokenNews::PlayerTotal(state_.PlayerTotal));
 
     // A screen reader reads the focused button's description with it, so the news of the last move

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QPushButton;
 
 namespace krandel {
@@ -17,6 +18,7 @@ namespace krandel {
 class Announcement;
 class CardWidget;
 class HandGroup;
+class OddsPanel;
 class RandomSource;
 class SettingsStore;
 class TableStatusBar;
@@ -64,6 +66,9 @@ private:
     void Play(const std::function<void()>& move);
     void Announce(qsizetype firstNewLine);
     void FocusFirstEnabledButton();
+    void ShowHint();
+    void ShowOddsWhilePlaying(bool show);
+    void KeepOddsUpToDate();
     void FitFrameOnceDecorated();
 
     GameState& state_;
@@ -77,11 +82,14 @@ private:
     HandGroup* playerHand_ = nullptr;
     HandGroup* dealerHand_ = nullptr;
     Announcement* announcement_ = nullptr;
+    OddsPanel* odds_ = nullptr;
     std::vector<int> turnedUp_; // slots shown by the move being played
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     TableStatusBar* statusBar_ = nullptr;
+    QAction* mnuHelpHint = nullptr;
+    QAction* mnuHelpShowOdds = nullptr;
 };
 
 } // namespace krandel

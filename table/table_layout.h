@@ -33,4 +33,12 @@ inline constexpr int kLinesLeft = 5535;
 inline constexpr int kLinesTop = 675;
 inline constexpr int kLinesRight = kButtonColumnLeft;
 
+// The odds of the hand, shown only while the player is to move: the dealer's row then holds just
+// the up card and the covered hole card, so the rest of that row is free up to below the player's
+// eighth card, a card's margin away from each.
+inline constexpr int kOddsLeft = kCardRowLeft + kCardSpacing + kCardWidth + kCardRowLeft;
+inline constexpr int kOddsTop = kDealerRowTop;
+inline constexpr int kOddsWidth = kLinesLeft - kCardRowLeft - kOddsLeft;
+inline constexpr int kOddsHeight = kCardHeight;
+
 } // namespace krandel

@@ -115,6 +115,58 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>Eine Karte fehlt: Geben Sie die Karten durch Kommas getrennt an, etwa 10h,6s, und danach die Karte der Bank.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>„%1“ ist keine Karte: Eine Karte ist ein Rang (A, 2 bis 10, J, Q, K) und eine Farbe (s, d, c, h), etwa 10h.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>„%1“ ist doppelt angegeben: Jede Karte gibt es im Blatt nur einmal.</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>Geben Sie mindestens zwei Karten für den Spieler an.</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>Geben Sie höchstens acht Karten für den Spieler an.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>Die Karten des Spielers ergeben 21 oder mehr: Die Runde ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>Bleiben: Sieg %1&#xa0;%, Remis %2&#xa0;%, Niederlage %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>Karte: Sieg %1&#xa0;%, Remis %2&#xa0;%, Niederlage %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Nächste Karte überkauft: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>Am besten: Karte</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>Am besten: Bleiben</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds braucht die Karten des Spielers und die offene Karte der Bank, etwa: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Die Chancen für Bleiben und Karte mit den Karten SPIELER gegen die offene Karte BANK der Bank ausgeben und beenden; zum Beispiel: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>Eine Karte zu nehmen ist besser.</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>Zu bleiben ist besser.</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>Karte: Sieg %1&#xa0;%, Remis %2&#xa0;%, Niederlage %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>Bleiben: Sieg %1&#xa0;%, Remis %2&#xa0;%, Niederlage %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>Die nächste Karte bringt Sie mit %1&#xa0;% über 21.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeminformationen sind derzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>Sieg</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Remis</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Niederlage</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Nächste Karte überkauft: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>How to &amp;Play</source>
         <translation>&amp;Spielregeln</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>&amp;Gewinnchancen beim Spielen zeigen</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Statistik und Einstellungen&lt;/h3&gt;&lt;p&gt;Spiel &amp;gt; Statistik zeigt, wie Sie in dieser Sitzung und insgesamt abgeschnitten haben. Eine Runde zählt, sobald ihr Ergebnis dasteht; eine Runde, die vorher verlassen wird, mit Neu geben, mit Beenden oder durch Schließen des Fensters, zählt als abgebrochen und als verloren: in der Gewinnquote und in den Serien. Platz und Größe des Fensters und die Statistik werden in %1 gespeichert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tipp und Gewinnchancen&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Hilfe &amp;gt; Tipp) zeigt neben den Karten der Bank, wie wahrscheinlich Sie gewinnen, Remis spielen oder verlieren, wenn Sie bleiben und wenn Sie eine Karte nehmen, wie wahrscheinlich die nächste Karte Sie über 21 bringt und welcher Zug besser ist. Hilfe &amp;gt; Gewinnchancen beim Spielen zeigen hält sie nach jeder Karte auf dem Tisch. Jede Karte, die Sie nicht sehen, auch die verdeckte Karte der Bank, zählt dabei mit gleicher Wahrscheinlichkeit als jede Karte, die nicht auf dem Tisch liegt.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,58 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>Falta una carta: da las cartas separadas por comas, como 10h,6s, y después la carta de la banca.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>«%1» no es una carta: una carta es un valor (A, 2 a 10, J, Q, K) y un palo (s, d, c, h), como 10h.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>«%1» aparece dos veces: cada carta está una sola vez en la baraja.</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>Da al menos dos cartas para el jugador.</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>Da como mucho ocho cartas para el jugador.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>Las cartas del jugador suman 21 o más: la mano ha terminado.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>Plantarse: gana %1&#xa0;%, empata %2&#xa0;%, pierde %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>Pedir: gana %1&#xa0;%, empata %2&#xa0;%, pierde %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>La siguiente carta se pasa: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>Mejor: Pedir</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>Mejor: Plantarse</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds necesita las cartas del jugador y la carta visible de la banca, como: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Mostrar las probabilidades de plantarse y de pedir con las cartas JUGADOR contra la carta visible BANCA de la banca, y salir; por ejemplo: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>Es mejor pedir.</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>Es mejor plantarse.</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>Pedir: ganas %1&#xa0;%, empatas %2&#xa0;%, pierdes %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>Plantarse: ganas %1&#xa0;%, empatas %2&#xa0;%, pierdes %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>La siguiente carta te pasa de 21 con un %1&#xa0;%.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>Gana</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Empata</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Pierde</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>La siguiente carta se pasa: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>How to &amp;Play</source>
         <translation>Cómo &amp;jugar</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>&amp;Mostrar las probabilidades al jugar</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Estadísticas y configuración&lt;/h3&gt;&lt;p&gt;Juego &amp;gt; Estadísticas muestra cómo te ha ido en esta sesión y en total. Una mano cuenta en cuanto se escribe su resultado; una mano que se deja antes, con Repartir, con Salir o cerrando la ventana, cuenta como abandonada, y como perdida: en el porcentaje de victorias y en las rachas. La posición y el tamaño de la ventana y las estadísticas se guardan en %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pista y probabilidades&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Ayuda &amp;gt; Pista) muestra junto a las cartas de la banca tus probabilidades de ganar, empatar y perder si te plantas y si pides, la probabilidad de que la siguiente carta te pase de 21, y qué jugada es mejor. Ayuda &amp;gt; Mostrar las probabilidades al jugar las mantiene a la vista tras cada carta. Las probabilidades cuentan cada carta que no ves, también la carta oculta, como igual de probable de ser cualquier carta que no esté en la mesa.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,58 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>Il manque une carte&#xa0;: donnez les cartes séparées par des virgules, comme 10h,6s, puis la carte du croupier.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une carte&#xa0;: une carte est une valeur (A, 2 à 10, J, Q, K) et une couleur (s, d, c, h), comme 10h.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>«&#xa0;%1&#xa0;» est donnée deux fois&#xa0;: chaque carte n’est qu’une fois dans le jeu.</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>Donnez au moins deux cartes pour le joueur.</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>Donnez au plus huit cartes pour le joueur.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>Les cartes du joueur font 21 ou plus&#xa0;: la main est terminée.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>Rester&#xa0;: gagner %1&#xa0;%, égalité %2&#xa0;%, perdre %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>Tirer&#xa0;: gagner %1&#xa0;%, égalité %2&#xa0;%, perdre %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Carte suivante au-delà de 21&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>Meilleur coup&#xa0;: Tirer</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>Meilleur coup&#xa0;: Rester</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds attend les cartes du joueur et la carte visible du croupier, par exemple&#xa0;: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Afficher les chances de Rester et de Tirer pour les cartes JOUEUR contre la carte visible CROUPIER du croupier, puis quitter&#xa0;; par exemple&#xa0;: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>Mieux vaut tirer.</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>Mieux vaut rester.</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>Tirer&#xa0;: gagner %1&#xa0;%, égalité %2&#xa0;%, perdre %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>Rester&#xa0;: gagner %1&#xa0;%, égalité %2&#xa0;%, perdre %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>La prochaine carte vous fait dépasser 21 avec %1&#xa0;%.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>Gagné</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Égalité</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Tirer</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Carte suivante au-delà de 21&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>How to &amp;Play</source>
         <translation>&amp;Règles du jeu</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>Afficher les &amp;chances en jouant</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Statistiques et réglages&lt;/h3&gt;&lt;p&gt;Jeu &amp;gt; Statistiques montre vos résultats pour cette session et au total. Une main compte dès que son résultat est écrit&#xa0;; une main quittée avant, par Distribuer, par Quitter ou en fermant la fenêtre, compte comme abandonnée, et comme perdue&#xa0;: dans le taux de victoire comme dans les séries. La place et la taille de la fenêtre ainsi que les statistiques sont conservées dans %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Indice et chances&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Aide &amp;gt; Indice) affiche à côté des cartes du croupier vos chances de gagner, de faire égalité et de perdre si vous restez et si vous tirez, la chance que la prochaine carte vous fasse dépasser 21, et le meilleur coup. Aide &amp;gt; Afficher les chances en jouant les tient à jour après chaque carte. Les chances comptent chaque carte que vous ne voyez pas, la carte cachée aussi, comme pouvant être avec la même probabilité n’importe quelle carte qui n’est pas sur la table.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

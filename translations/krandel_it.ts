@@ -115,6 +115,58 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>Manca una carta: indica le carte separate da virgole, come 10h,6s, e dopo la carta del banco.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>«%1» non è una carta: una carta è un valore (A, da 2 a 10, J, Q, K) e un seme (s, d, c, h), come 10h.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>«%1» è indicata due volte: ogni carta è nel mazzo una volta sola.</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>Indica almeno due carte per il giocatore.</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>Indica al massimo otto carte per il giocatore.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>Le carte del giocatore fanno 21 o più: la mano è finita.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>Stare: vince %1%, pareggia %2%, perde %3%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>Carta: vince %1%, pareggia %2%, perde %3%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>La prossima carta sballa: %1%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>Meglio: Carta</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>Meglio: Stare</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds vuole le carte del giocatore e la carta scoperta del banco, come: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Stampare le probabilità di stare e di chiedere carta con le carte GIOCATORE contro la carta scoperta BANCO del banco, e uscire; per esempio: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>Conviene chiedere carta.</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>Conviene stare.</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>Carta: vinci %1%, pareggi %2%, perdi %3%.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>Stare: vinci %1%, pareggi %2%, perdi %3%.</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>La prossima carta ti fa sballare con il %1%.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Le informazioni di sistema non sono disponibili al momento</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>Vince</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Pari</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Perde</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>Stare</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>La prossima carta sballa: %1%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>Face-down card</source>
         <translation>Carta coperta</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>Mostra le &amp;probabilità durante il gioco</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Statistiche e impostazioni&lt;/h3&gt;&lt;p&gt;Partita &amp;gt; Statistiche mostra come ti è andata in questa sessione e in totale. Una mano conta non appena il suo risultato è scritto; una mano lasciata prima, con Distribuisci, con Esci o chiudendo la finestra, conta come abbandonata, e come persa: nella percentuale di vittorie e nelle serie. La posizione e la dimensione della finestra e le statistiche sono salvate in %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Suggerimento e probabilità&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Aiuto &amp;gt; Suggerimento) mostra accanto alle carte del banco le tue probabilità di vincere, pareggiare e perdere se stai e se chiedi carta, la probabilità che la prossima carta ti faccia superare 21, e quale mossa conviene. Aiuto &amp;gt; Mostra le probabilità durante il gioco le tiene aggiornate dopo ogni carta. Le probabilità contano ogni carta che non vedi, anche la carta coperta, come ugualmente probabile di essere una qualsiasi carta che non è sul tavolo.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

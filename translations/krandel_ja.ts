@@ -115,6 +115,58 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>「%1」は予期しない引数です。</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>カードが足りません。カードをコンマで区切って 10h,6s のように指定し、その後にディーラーのカードを指定してください。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>「%1」はカードではありません。カードはランク (A、2～10、J、Q、K) とスート (s、d、c、h) で、10h のように書きます。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>「%1」が2回指定されています。デッキには同じカードは1枚しかありません。</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>プレイヤーのカードを2枚以上指定してください。</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>プレイヤーのカードは8枚までです。</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>プレイヤーのカードが21以上なので、このハンドは終わっています。</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>スタンド: 勝ち %1%、引き分け %2%、負け %3%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>ヒット: 勝ち %1%、引き分け %2%、負け %3%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>次のカードでバスト: %1%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>最善: ヒット</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>最善: スタンド</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds にはプレイヤーのカードとディーラーの表向きのカードが必要です。例: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>プレイヤーのカード PLAYER とディーラーの表向きのカード DEALER について、スタンドとヒットの確率を表示して終了する。例: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>ヒットの方が有利です。</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>スタンドの方が有利です。</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>ヒット: 勝ち %1%、引き分け %2%、負け %3%。</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>スタンド: 勝ち %1%、引き分け %2%、負け %3%。</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>次のカードでバストする確率は %1% です。</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>現在、システム情報は利用できません</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>勝ち</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>負け</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>スタンド</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>ヒット</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>次のカードでバスト: %1%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>Face-down card</source>
         <translation>伏せたカード</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>プレイ中に確率を表示(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;統計と設定&lt;/h3&gt;&lt;p&gt;［ゲーム］&amp;gt;［統計］で、このセッションと通算の成績を表示します。ハンドは結果が表示された時点で数えられます。それより前に［新規ゲーム］や［終了］、またはウィンドウを閉じて離れたハンドは、放棄したハンドとして数えられ、負けとしても数えられます（勝率と連勝・連敗に含まれます）。ウィンドウの位置と大きさ、および統計は %1 に保存されます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;ヒントと確率&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt;（［ヘルプ］&amp;gt;［ヒント］）で、ディーラーのカードの横に、スタンドした場合とヒットした場合の勝ち・引き分け・負けの確率、次のカードで21を超える確率、どちらの手が有利かを表示します。［ヘルプ］&amp;gt;［プレイ中に確率を表示］をオンにすると、カードが配られるたびに更新されます。確率は、見えていないカード（伏せたカードも含む）が、テーブルにないどのカードである可能性も等しいものとして計算します。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

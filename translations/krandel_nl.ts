@@ -115,6 +115,58 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>Er ontbreekt een kaart: geef de kaarten gescheiden door komma&apos;s, zoals 10h,6s, en daarna de kaart van de bank.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>‘%1’ is geen kaart: een kaart is een waarde (A, 2 t/m 10, J, Q, K) en een kleur (s, d, c, h), zoals 10h.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>‘%1’ staat er twee keer: elke kaart zit maar één keer in het spel.</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>Geef minstens twee kaarten voor de speler.</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>Geef hoogstens acht kaarten voor de speler.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>De kaarten van de speler zijn samen 21 of meer: de ronde is voorbij.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>Passen: winst %1%, gelijk %2%, verlies %3%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>Kaart: winst %1%, gelijk %2%, verlies %3%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Volgende kaart koopt dood: %1%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>Beste: Kaart</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>Beste: Passen</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds wil de kaarten van de speler en de open kaart van de bank, zoals: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>De kansen bij passen en bij een kaart nemen tonen voor de kaarten SPELER tegen de open kaart BANK van de bank, en stoppen; bijvoorbeeld: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>Een kaart nemen is beter.</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>Passen is beter.</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>Kaart: winst %1%, gelijk %2%, verlies %3%.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>Passen: winst %1%, gelijk %2%, verlies %3%.</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>Met %1% brengt de volgende kaart je boven 21.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>Winst</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Gelijk</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Verlies</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Kaart</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Volgende kaart koopt dood: %1%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>Face-down card</source>
         <translation>Gesloten kaart</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>&amp;Kansen tonen tijdens het spel</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Statistieken en instellingen&lt;/h3&gt;&lt;p&gt;Spel &amp;gt; Statistieken toont hoe je het deze sessie en in totaal hebt gedaan. Een hand telt zodra de uitslag er staat; een hand die je eerder verlaat, met Nieuw spel, met Afsluiten of door het venster te sluiten, telt als afgebroken, en als verloren: in het winstpercentage en in de reeksen. De plaats en grootte van het venster en de statistieken worden bewaard in %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tip en kansen&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Tip) toont naast de kaarten van de bank je kans om te winnen, gelijk te spelen en te verliezen als je past en als je een kaart neemt, de kans dat de volgende kaart je boven 21 brengt, en welke zet beter is. Help &amp;gt; Kansen tonen tijdens het spel houdt ze bij na elke kaart. De kansen rekenen elke kaart die je niet ziet, ook de gesloten kaart, als even waarschijnlijk elke kaart die niet op tafel ligt.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

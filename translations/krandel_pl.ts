@@ -115,6 +115,58 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>Brakuje karty: podaj karty rozdzielone przecinkami, na przykład 10h,6s, a po nich kartę krupiera.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>„%1” nie jest kartą: karta to wartość (A, 2 do 10, J, Q, K) i kolor (s, d, c, h), na przykład 10h.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>„%1” podano dwa razy: każda karta jest w talii tylko raz.</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>Podaj co najmniej dwie karty gracza.</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>Podaj najwyżej osiem kart gracza.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>Karty gracza dają 21 lub więcej: rozdanie jest skończone.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>Pas: wygrana %1%, remis %2%, przegrana %3%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>Dobierz: wygrana %1%, remis %2%, przegrana %3%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Następna karta to fura: %1%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>Lepiej: Dobierz</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>Lepiej: Pas</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds wymaga kart gracza i odkrytej karty krupiera, na przykład: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Wypisz szanse przy pasie i przy dobraniu dla kart GRACZ przeciw odkrytej karcie KRUPIER krupiera i zakończ; na przykład: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>Lepiej dobrać.</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>Lepiej spasować.</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>Dobierz: wygrana %1%, remis %2%, przegrana %3%.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>Pas: wygrana %1%, remis %2%, przegrana %3%.</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>Następna karta przekroczy 21 z szansą %1%.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Informacje o systemie są w tej chwili niedostępne</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>Wygrana</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Remis</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Przegrana</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Dobierz</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Następna karta to fura: %1%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>Face-down card</source>
         <translation>Zakryta karta</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>Pokazuj &amp;szanse podczas gry</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Statystyki i ustawienia&lt;/h3&gt;&lt;p&gt;Gra &amp;gt; Statystyki pokazuje twoje wyniki w tej sesji i łącznie. Rozdanie liczy się, gdy tylko pojawi się jego wynik; rozdanie porzucone wcześniej – przez „Nowa gra”, „Zakończ” albo zamknięcie okna – liczy się jako przerwane, a także jako przegrane: w odsetku wygranych i w seriach. Położenie i rozmiar okna oraz statystyki są zapisywane w %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Podpowiedź i szanse&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Pomoc &amp;gt; Podpowiedź) pokazuje obok kart krupiera twoje szanse na wygraną, remis i przegraną, jeśli spasujesz i jeśli dobierzesz, szansę, że następna karta przekroczy 21, oraz który ruch jest lepszy. Pomoc &amp;gt; Pokazuj szanse podczas gry odświeża je po każdej karcie. Szanse liczą każdą kartę, której nie widzisz, także zakrytą kartę krupiera, jako tak samo prawdopodobną każdą kartę, której nie ma na stole.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,58 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>Falta uma carta: dê as cartas separadas por vírgulas, como 10h,6s, e depois a carta da banca.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>“%1” não é uma carta: uma carta é um valor (A, 2 a 10, J, Q, K) e um naipe (s, d, c, h), como 10h.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>“%1” foi dada duas vezes: cada carta está no baralho uma só vez.</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>Dê pelo menos duas cartas para o jogador.</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>Dê no máximo oito cartas para o jogador.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>As cartas do jogador somam 21 ou mais: a mão acabou.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>Parar: ganha %1%, empata %2%, perde %3%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>Pedir: ganha %1%, empata %2%, perde %3%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Próxima carta estoura: %1%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>Melhor: Pedir</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>Melhor: Parar</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds precisa das cartas do jogador e da carta aberta da banca, como: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Mostra as chances de parar e de pedir com as cartas JOGADOR contra a carta aberta BANCA da banca, e sai; por exemplo: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>É melhor pedir.</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>É melhor parar.</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>Pedir: ganha %1%, empata %2%, perde %3%.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>Parar: ganha %1%, empata %2%, perde %3%.</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>A próxima carta estoura você com %1%.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>As informações do sistema não estão disponíveis no momento</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>Ganha</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Empata</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Perde</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Próxima carta estoura: %1%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>Face-down card</source>
         <translation>Carta virada para baixo</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>Mostrar as &amp;chances durante o jogo</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Estatísticas e configurações&lt;/h3&gt;&lt;p&gt;Jogo &amp;gt; Estatísticas mostra como você se saiu nesta sessão e no total. Uma mão conta assim que o resultado dela é escrito; uma mão deixada antes disso, com Novo jogo, com Sair ou fechando a janela, conta como abandonada, e como perdida: na taxa de vitórias e nas sequências. A posição e o tamanho da janela e as estatísticas ficam guardados em %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Dica e chances&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Ajuda &amp;gt; Dica) mostra ao lado das cartas da banca suas chances de ganhar, empatar e perder se você parar e se pedir, a chance de a próxima carta passar de 21, e qual jogada é melhor. Ajuda &amp;gt; Mostrar as chances durante o jogo as mantém atualizadas após cada carta. As chances contam cada carta que você não vê, inclusive a carta virada para baixo, como igualmente provável de ser qualquer carta que não está na mesa.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,58 @@ Krandel загружает изображения карт из папки, из
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>Не хватает карты: перечислите карты через запятую, например 10h,6s, а после них карту дилера.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>«%1» — не карта: карта — это достоинство (A, от 2 до 10, J, Q, K) и масть (s, d, c, h), например 10h.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>«%1» указана дважды: каждая карта есть в колоде только один раз.</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>Укажите не меньше двух карт игрока.</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>Укажите не больше восьми карт игрока.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>У игрока 21 или больше: раздача окончена.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>Хватит: выигрыш %1&#xa0;%, ничья %2&#xa0;%, проигрыш %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>Ещё: выигрыш %1&#xa0;%, ничья %2&#xa0;%, проигрыш %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Перебор со следующей картой: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>Лучше: Ещё</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>Лучше: Хватит</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds нужны карты игрока и открытая карта дилера, например: krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>Показать шансы, если остановиться и если взять ещё, для карт ИГРОК против открытой карты ДИЛЕР дилера, и выйти; например: krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel загружает изображения карт из папки, из
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>Лучше взять ещё.</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>Лучше остановиться.</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>Ещё: выигрыш %1&#xa0;%, ничья %2&#xa0;%, проигрыш %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>Хватит: выигрыш %1&#xa0;%, ничья %2&#xa0;%, проигрыш %3&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>Следующая карта даст перебор с вероятностью %1&#xa0;%.</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Сведения о системе сейчас недоступны</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>Выигрыш</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Ничья</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Проигрыш</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>Хватит</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>Перебор со следующей картой: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel загружает изображения карт из папки, из
         <source>Face-down card</source>
         <translation>Закрытая карта</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Подска&amp;зка</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>Показывать &amp;шансы во время игры</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Статистика и настройки&lt;/h3&gt;&lt;p&gt;Игра &amp;gt; Статистика показывает ваши результаты за этот сеанс и за всё время. Раздача засчитывается, как только записан её результат; раздача, оставленная раньше — через «Раздать», «Выход» или закрытием окна, — считается брошенной, а также проигранной: в доле побед и в сериях. Положение и размер окна и статистика хранятся в %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Подсказка и шансы&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Справка &amp;gt; Подсказка) показывает рядом с картами дилера ваши шансы выиграть, сыграть вничью и проиграть, если остановиться и если взять ещё, вероятность перебора со следующей картой и какой ход лучше. Справка &amp;gt; Показывать шансы во время игры обновляет их после каждой карты. Шансы считают каждую карту, которую вы не видите, и закрытую карту тоже, с равной вероятностью любой картой, которой нет на столе.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

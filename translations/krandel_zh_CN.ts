@@ -115,6 +115,58 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
+    <message>
+        <source>A card is missing: give the cards separated by commas, such as 10h,6s, and the dealer&apos;s card after them.</source>
+        <translation>缺少一张牌：请用逗号分隔各张牌，例如 10h,6s，然后给出庄家的牌。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card: a card is a rank (A, 2 to 10, J, Q, K) and a suit (s, d, c, h), such as 10h.</source>
+        <translation>“%1”不是一张牌：一张牌由点数 (A、2 到 10、J、Q、K) 和花色 (s、d、c、h) 组成，例如 10h。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice: every card is in the deck only once.</source>
+        <translation>“%1”给出了两次：每张牌在一副牌中只有一张。</translation>
+    </message>
+    <message>
+        <source>Give at least two cards for the player.</source>
+        <translation>请至少给出玩家的两张牌。</translation>
+    </message>
+    <message>
+        <source>Give at most eight cards for the player.</source>
+        <translation>玩家的牌最多八张。</translation>
+    </message>
+    <message>
+        <source>The player&apos;s cards make 21 or more: the hand is over.</source>
+        <translation>玩家的牌已达到 21 点或以上：这一手已经结束。</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%</source>
+        <translation>停牌：赢 %1%，平 %2%，输 %3%</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%</source>
+        <translation>要牌：赢 %1%，平 %2%，输 %3%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>下一张牌爆牌：%1%</translation>
+    </message>
+    <message>
+        <source>Best: Hit</source>
+        <translation>最佳：要牌</translation>
+    </message>
+    <message>
+        <source>Best: Stay</source>
+        <translation>最佳：停牌</translation>
+    </message>
+    <message>
+        <source>--odds takes the player&apos;s cards and the dealer&apos;s up card, such as: krandel --odds 10h,6s 9c</source>
+        <translation>--odds 需要玩家的牌和庄家的明牌，例如：krandel --odds 10h,6s 9c</translation>
+    </message>
+    <message>
+        <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
+        <translation>显示玩家的牌 PLAYER 对庄家明牌 DEALER 时停牌和要牌的概率，然后退出；例如：krandel --odds 10h,6s 9c</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -216,10 +268,67 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     </message>
 </context>
 <context>
+    <name>SpokenOdds</name>
+    <message>
+        <source>Hit is better.</source>
+        <translation>要牌更好。</translation>
+    </message>
+    <message>
+        <source>Stay is better.</source>
+        <translation>停牌更好。</translation>
+    </message>
+    <message>
+        <source>Hit: win %1%, draw %2%, lose %3%.</source>
+        <translation>要牌：赢 %1%，平 %2%，输 %3%。</translation>
+    </message>
+    <message>
+        <source>Stay: win %1%, draw %2%, lose %3%.</source>
+        <translation>停牌：赢 %1%，平 %2%，输 %3%。</translation>
+    </message>
+    <message>
+        <source>The next card busts you with %1%.</source>
+        <translation>下一张牌让你爆牌的概率为 %1%。</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>目前无法获取系统信息</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::OddsPanel</name>
+    <message>
+        <source>Win</source>
+        <extracomment>The headings of the columns of chances; short, they share a narrow strip of the table</extracomment>
+        <translation>赢</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>平</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>输</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>The moves as the rows of the odds; as short as the buttons Stay and Hit Me</extracomment>
+        <translation>停牌</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>要牌</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, such as 38.5%, in a narrow column of the odds</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Next card busts: %1%</source>
+        <translation>下一张牌爆牌：%1%</translation>
     </message>
 </context>
 <context>
@@ -350,6 +459,14 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <source>Face-down card</source>
         <translation>暗牌</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Odds While Playing</source>
+        <translation>游戏中显示概率(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -404,6 +521,10 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;统计与设置&lt;/h3&gt;&lt;p&gt;“游戏 &amp;gt; 统计”显示你在本次会话和累计的战绩。一手牌在结果显示后即计入；在此之前通过“新游戏”“退出”或关闭窗口离开的一手牌计为放弃，同时计为输：计入胜率和连胜连败。窗口的位置和大小以及统计数据保存在 %1 中。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;提示和概率&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt;（帮助 &amp;gt; 提示）在庄家的牌旁边显示你停牌和要牌时赢、平、输的概率，下一张牌让你超过 21 点的概率，以及哪种做法更好。帮助 &amp;gt; 游戏中显示概率会在每张牌之后更新这些数字。计算时，你看不到的每张牌（包括暗牌）都被视为等可能地是桌上没有的任意一张牌。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

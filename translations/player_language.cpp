@@ -44,6 +44,8 @@ QString SystemLanguage() {
 }
 
 Translation::Translation(const QString& language) {
+    // The system's locale may be another language's: English texts with German numbers read wrong.
+    QLocale::setDefault(QLocale(language));
     if (language == kEnglish) {
         return;
     }
@@ -55,6 +57,10 @@ Translation::Translation(const QString& language) {
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&qt_);
     }
+}
+
+Translation::~Translation() {
+    QLocale::setDefault(numbersBefore_);
 }
 
 } // namespace krandel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -22,16 +23,19 @@ QString PlayerLanguage(const QStringList& uiLanguages, const QStringList& shippe
 QString SystemLanguage();
 
 // Krandel's own texts and Qt's (message box buttons, key names) in one language, for as long as
-// it lives. English installs nothing, so every text stays as it is written.
+// it lives, and numbers written as that language writes them: QLocale() is the language's. English
+// installs no translation, so every text stays as it is written.
 class Translation {
 public:
     explicit Translation(const QString& language);
+    ~Translation();
     Translation(const Translation&) = delete;
     Translation& operator=(const Translation&) = delete;
 
 private:
     QTranslator krandel_;
     QTranslator qt_;
+    QLocale numbersBefore_;
 };
 
 } // namespace krandel

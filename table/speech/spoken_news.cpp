@@ -20,6 +20,9 @@ QString SpokenNews::Of(const MoveNews& move) {
         sentences << tr("Dealer's cards: %1.").arg(move.dealerCards.join(listSeparator));
     }
     sentences << move.lines;
+    if (!move.odds.isEmpty()) {
+        sentences << move.odds;
+    }
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -13,10 +13,12 @@ struct MoveNews {
     QString dealerUpCard;    // when the move dealt it
     QStringList dealerCards; // every dealer card shown, when the move turned the hole card
     QStringList lines;       // written by the move
+    QString odds;            // the odds after the move, when they are kept on the table
 };
 
 // A sighted player takes in a move at a glance; a blind player hears it in the same order: the
-// new cards, the total they make, the dealer's cards, then the written lines.
+// new cards, the total they make, the dealer's cards, then the written lines, and the odds where
+// the table keeps them in view.
 class SpokenNews {
     Q_DECLARE_TR_FUNCTIONS(SpokenNews)
 

@@ -4,6 +4,7 @@
 #include "card_widget.h"
 #include "hand_group.h"
 #include "status_text.h"
+#include "odds_panel.h"
 #include "written_lines.h"
 
 #include <QAccessibleObject>
@@ -162,6 +163,10 @@ QAccessibleInterface* TableInterface(const QString&, QObject* object) {
     }
     if (auto* announcement = qobject_cast<Announcement*>(object)) {
         return new QAccessibleWidget(announcement, QAccessible::Notification);
+    }
+    // Written text to a reader, read out by its name.
+    if (auto* odds = qobject_cast<OddsPanel*>(object)) {
+        return new QAccessibleWidget(odds, QAccessible::StaticText);
     }
     if (auto* group = qobject_cast<HandGroup*>(object)) {
         return new AccessibleHandGroup(group);

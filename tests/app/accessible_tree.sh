@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reads Krandel's table through AT-SPI, as any screen reader would, over a hand played by
 # keyboard: the two hands are named groups, only the cards on the table are in them, the player's
-# group says the total, and the status bar's line reads as it shows the total.
+# group says the total, and the status bar's line reads as it shows the total. H puts the Hint on
+# the table as one line of text, which the next card takes away.
 program=$1
 cards=$2
 source "$(dirname "$0")/x_session.sh"
@@ -33,10 +34,22 @@ done
 
 status_bar_tells_the_total
 
+# The Hint as a reader finds it on the table: the chances of each move and the better one.
+hint_shown() {
+    accessible tree | grep -Eq '^label\|Hit: win [0-9]+\.[0-9]%, draw [0-9]+\.[0-9]%, lose [0-9]+\.[0-9]%\. Stay: .* (Hit|Stay) is better\.\|'
+}
+hint_gone() {
+    accessible tree | grep -q '|Hit Me|' && ! hint_shown
+}
+step "H: the Hint"
+xdo windowactivate --sync "$window" key h
+wait_for 15 hint_shown || fail "H put no hint on the table"
+
 step "Space: Hit Me"
 xdo windowactivate --sync "$window" key space
 wait_for 15 table_shows '(.player | length) == 3' || fail "the hit card is not in the player's hand"
 status_bar_tells_the_total
+wait_for 15 hint_gone || fail "the hint outlived the card it was worked out without"
 
 if jq -e '.buttons.Stay' "$session_dir/table.json" >/dev/null; then
     step "Tab, Space: Stay"

@@ -32,6 +32,9 @@ Krandel: twenty-one against the dealer. Without options it opens the card table.
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  --odds         Print the chances of Stay and Hit for the player's cards
+                 PLAYER against the dealer's up card DEALER, and exit; for
+                 example: krandel --odds 10h,6s 9c
 EOF
 
 answer "English first, before German" "LANGUAGE=en:de LANG=de_DE.UTF-8" 1 err --bogus <<'EOF'
@@ -42,6 +45,9 @@ Krandel: twenty-one against the dealer. Without options it opens the card table.
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  --odds         Print the chances of Stay and Hit for the player's cards
+                 PLAYER against the dealer's up card DEALER, and exit; for
+                 example: krandel --odds 10h,6s 9c
 EOF
 
 answer "German help" "LANG=de_DE.UTF-8" 0 out --help <<'EOF'
@@ -51,6 +57,9 @@ Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
 Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.
   -v, --version  Die Version zeigen und beenden.
+  --odds         Die Chancen für Bleiben und Karte mit den Karten SPIELER gegen
+                 die offene Karte BANK der Bank ausgeben und beenden; zum
+                 Beispiel: krandel --odds 10h,6s 9c
 EOF
 
 answer "German unknown option" "LANG=de_DE.UTF-8" 1 err -x --help <<'EOF'
@@ -61,6 +70,9 @@ Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
 Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.
   -v, --version  Die Version zeigen und beenden.
+  --odds         Die Chancen für Bleiben und Karte mit den Karten SPIELER gegen
+                 die offene Karte BANK der Bank ausgeben und beenden; zum
+                 Beispiel: krandel --odds 10h,6s 9c
 EOF
 
 # LANGUAGE comes before LANG, as it does for the game's windows. French puts a no-break space
@@ -73,6 +85,9 @@ Krandel : le vingt-et-un contre le croupier. Sans option, il ouvre la table de 
 Options :
   -h, --help     Afficher cette aide et quitter.
   -v, --version  Afficher la version et quitter.
+  --odds         Afficher les chances de Rester et de Tirer pour les cartes
+                 JOUEUR contre la carte visible CROUPIER du croupier, puis
+                 quitter ; par exemple : krandel --odds 10h,6s 9c
 EOF
 
 answer "Spanish value after --version" "LC_ALL=es_ES.UTF-8" 1 err --version=3 <<'EOF'
@@ -83,6 +98,9 @@ Krandel: veintiuno contra la banca. Sin opciones abre la mesa de juego.
 Opciones:
   -h, --help     Mostrar esta ayuda y salir.
   -v, --version  Mostrar la versión y salir.
+  --odds         Mostrar las probabilidades de plantarse y de pedir con las
+                 cartas JUGADOR contra la carta visible BANCA de la banca, y
+                 salir; por ejemplo: krandel --odds 10h,6s 9c
 EOF
 
 # Cyrillic, Japanese and Chinese reach the terminal as UTF-8.
@@ -93,6 +111,9 @@ Krandel: очко против дилера. Без параметров отк�
 Параметры:
   -h, --help     Показать эту справку и выйти.
   -v, --version  Показать версию и выйти.
+  --odds         Показать шансы, если остановиться и если взять ещё, для карт
+                 ИГРОК против открытой карты ДИЛЕР дилера, и выйти; например:
+                 krandel --odds 10h,6s 9c
 EOF
 
 answer "Japanese argument" "LANG=ja_JP.UTF-8" 1 err cards <<'EOF'
@@ -103,6 +124,8 @@ Krandel: ディーラーと対戦するブラックジャック。オプショ�
 オプション:
   -h, --help     このヘルプを表示して終了する。
   -v, --version  バージョンを表示して終了する。
+  --odds         プレイヤーのカード PLAYER とディーラーの表向きのカード DEALER
+                 について、スタンドとヒットの確率を表示して終了する。例: krandel --odds 10h,6s 9c
 EOF
 
 # Plain "zh" reads the Simplified Chinese translation.
@@ -114,6 +137,8 @@ Krandel：与庄家对战的二十一点。不带选项时打开牌桌。
 选项：
   -h, --help     显示此帮助并退出。
   -v, --version  显示版本并退出。
+  --odds         显示玩家的牌 PLAYER 对庄家明牌 DEALER 时停牌和要牌的概率，然后退出；例如：krandel --odds
+                 10h,6s 9c
 EOF
 
 # Portuguese from Portugal reads the Brazilian translation.
@@ -124,6 +149,33 @@ Krandel: vinte-e-um contra a banca. Sem opções, abre a mesa de jogo.
 Opções:
   -h, --help     Mostra esta ajuda e sai.
   -v, --version  Mostra a versão e sai.
+  --odds         Mostra as chances de parar e de pedir com as cartas JOGADOR
+                 contra a carta aberta BANCA da banca, e sai; por exemplo:
+                 krandel --odds 10h,6s 9c
+EOF
+
+# The odds of a situation, with the language's decimal separator; what is wrong with one is a
+# line of its own.
+answer "English odds" "LANG=de_DE.UTF-8 LANGUAGE=en" 0 out --odds 10h,6s 9c <<'EOF'
+Stay: win 20.0%, draw 11.2%, lose 68.8%
+Hit: win 24.8%, draw 5.7%, lose 69.5%
+Next card busts: 59.2%
+Best: Hit
+EOF
+
+answer "German odds" "LANG=de_DE.UTF-8" 0 out --odds As,6d 5H <<'EOF'
+Bleiben: Sieg 65,2 %, Remis 7,8 %, Niederlage 27,0 %
+Karte: Sieg 61,4 %, Remis 7,3 %, Niederlage 31,3 %
+Nächste Karte überkauft: 0,0 %
+Am besten: Bleiben
+EOF
+
+answer "German odds of a card that is none" "LANG=de_DE.UTF-8" 1 err --odds 10h,6s 9x <<'EOF'
+krandel: „9x“ ist keine Karte: Eine Karte ist ein Rang (A, 2 bis 10, J, Q, K) und eine Farbe (s, d, c, h), etwa 10h.
+EOF
+
+answer "English odds without the up card" "LANG=C.UTF-8" 1 err --odds 10h,6s <<'EOF'
+krandel: --odds takes the player's cards and the dealer's up card, such as: krandel --odds 10h,6s 9c
 EOF
 
 answer "German version" "LANG=de_DE.UTF-8" 0 out --version <<'EOF'

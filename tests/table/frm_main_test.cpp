@@ -1,5 +1,6 @@
 #include "card_widget.h"
 #include "find_button.h"
+#include "odds_panel.h"
 #include "player_language.h"
 #include "status_text.h"
 #include "table_fixture.h"
@@ -7,6 +8,7 @@
 #include "twips.h"
 #include "written_lines.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
@@ -94,12 +96,18 @@ TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
     EXPECT_EQ(file[2]->objectName(), "mnuFileExit");
     EXPECT_EQ(file[2]->text(), "E&xit");
     const QList<QAction*> help = menus[1]->menu()->actions();
-    ASSERT_EQ(help.size(), 2);
+    ASSERT_EQ(help.size(), 4);
     EXPECT_EQ(help[0]->objectName(), "mnuHelpRules");
     EXPECT_EQ(help[0]->text(), "How to &Play");
     EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(help[1]->objectName(), "mnuHelpAbout");
-    EXPECT_EQ(help[1]->text(), "&About ");
+    EXPECT_EQ(help[1]->objectName(), "mnuHelpHint");
+    EXPECT_EQ(help[1]->text(), "&Hint");
+    EXPECT_EQ(help[1]->shortcut(), QKeySequence(Qt::Key_H));
+    EXPECT_EQ(help[2]->objectName(), "mnuHelpShowOdds");
+    EXPECT_EQ(help[2]->text(), "Show the &Odds While Playing");
+    EXPECT_TRUE(help[2]->isCheckable());
+    EXPECT_EQ(help[3]->objectName(), "mnuHelpAbout");
+    EXPECT_EQ(help[3]->text(), "&About ");
 }
 
 TEST_F(TableWindow, LaterCardsLieAboveEarlierOnesAndTheCoverAndButtonsAboveAll) {
@@ -356,6 +364,39 @@ TEST_P(TableLook, TheStatusBarLineSitsWholeBelowTheTableInEveryLanguage) {
             EXPECT_GE(line->width(), line->sizeHint().width()) << line->Text().toStdString();
             EXPECT_GE(line->height(), line->fontMetrics().height());
             EXPECT_EQ(line->font().pointSize(), GetParam().points);
+        }
+    }
+}
+
+// The odds take the free part of the dealer's row while the player is to move, the most a hand
+// can leave there: eight cards in the player's row, two in the dealer's.
+TEST_P(TableLook, TheOddsFitBesideTheDealersCardsInEveryLanguage) {
+    // Four aces and four 2s make 12 with the row full.
+    const std::vector<Card> eightCards = {{1, 1}, {1, 2}, {1, 3}, {1, 4},  {2, 1},
+                                          {2, 2}, {2, 3}, {2, 4}, {10, 3}, {10, 4}};
+    for (const QString& language : EveryLanguage()) {
+        SCOPED_TRACE(language.toStdString());
+        const krandel::Translation translation(language);
+        auto table = Table(eightCards);
+        for (int hit = 0; hit < 6; ++hit) {
+            Command(*table, 1)->click();
+        }
+        ASSERT_TRUE(Command(*table, 1)->isEnabled()) << "the hand is still to play";
+        table->findChild<QAction*>(QStringLiteral("mnuHelpHint"))->trigger();
+        const auto* odds = Find<krandel::OddsPanel>(*table, "Odds");
+        ASSERT_FALSE(odds->isHidden());
+        EXPECT_EQ(odds->geometry(), TwipsRect(krandel::kOddsLeft, krandel::kOddsTop,
+                                              krandel::kOddsWidth, krandel::kOddsHeight));
+        const QSize needed = odds->sizeHint();
+        EXPECT_LE(needed.width(), odds->width());
+        EXPECT_LE(needed.height(), odds->height());
+        EXPECT_LE(odds->TextFont().pointSizeF(), GetParam().points) << "the text never grows";
+        EXPECT_GE(odds->TextFont().pointSizeF(), 6) << "nor shrinks out of sight";
+        for (const QWidget* control : odds->parentWidget()->findChildren<QWidget*>()) {
+            if (control != odds && !control->isHidden() && !control->size().isEmpty()) {
+                EXPECT_FALSE(control->geometry().intersects(odds->geometry()))
+                    << "the odds lie over " << control->objectName().toStdString();
+            }
         }
     }
 }

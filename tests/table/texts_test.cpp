@@ -216,6 +216,8 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"mnuFileExit", "E&xit"},
         {"mnuHelp", "&Help"},
         {"mnuHelpRules", "How to &Play"},
+        {"mnuHelpHint", "&Hint"},
+        {"mnuHelpShowOdds", "Show the &Odds While Playing"},
         {"mnuHelpAbout", "&About "},
         {"Table name", "Card table"},
         {"Image1 name", "Face-down card"},
@@ -348,9 +350,9 @@ TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
         const auto action = [&table](const char* name) {
             return table->findChild<QAction*>(QLatin1String(name));
         };
-        QStringList keys{shown(action("mnuFileNew")->shortcut()),
-                         shown(action("mnuHelpRules")->shortcut()), shown(Qt::Key_Tab),
-                         shown(Qt::Key_Space)};
+        QStringList keys{
+            shown(action("mnuFileNew")->shortcut()), shown(action("mnuHelpRules")->shortcut()),
+            shown(action("mnuHelpHint")->shortcut()), shown(Qt::Key_Tab), shown(Qt::Key_Space)};
         for (const QAction* menu : table->menuBar()->actions()) {
             keys << shown(QKeySequence::mnemonic(menu->text()));
         }
