@@ -3,8 +3,8 @@
 #include "announcement.h"
 #include "card_widget.h"
 #include "hand_group.h"
-#include "status_text.h"
 #include "odds_panel.h"
+#include "status_text.h"
 #include "written_lines.h"
 
 #include <QAccessibleObject>
