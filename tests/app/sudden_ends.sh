@@ -18,7 +18,9 @@ xdo windowsize "$window" 640 300
 resized=$(frame_moved_from "$opened")
 xdo windowmove "$window" 210 140
 moved=$(frame_moved_from "$resized")
-sleep 1.5
+# Stored while the program runs, with no way out to save it on: within a second when the machine
+# is quiet, later when other tests share it.
+wait_for 10 frame_stored "$moved" || fail "the moved frame was not stored while Krandel ran"
 kill -KILL "$krandel_pid"
 wait "$krandel_pid" 2>/dev/null
 stored_frame_is "$moved"
@@ -37,8 +39,12 @@ program=$tracer
 start_krandel "$cards"
 program=$untraced
 xdo windowmove "$window" 260 160
-# The place is saved within a second of the move, and at the latest on the way out.
-sleep 1.5
+# The place is saved soon after the move: the save's rename is the traced program's end.
+save_killed() {
+    ! kill -0 "$krandel_pid" 2>/dev/null ||
+        [ -n "$(find "$(dirname "$settings")" -name 'Krandel.conf.*')" ]
+}
+wait_for 10 save_killed || fail "no save followed the move"
 pkill -TERM -P "$krandel_pid" 2>/dev/null
 wait_for 10 sh -c "! kill -0 $krandel_pid" || fail "the traced Krandel did not end"
 wait "$krandel_pid" 2>/dev/null

@@ -123,12 +123,17 @@ wait_for_krandel_exit() {
 
 # The settings file holds this outer frame, "left top width height" in pixels; it stores twips,
 # fifteen to a pixel.
-stored_frame_is() {
+# frame_stored FRAME: whether the settings file holds this outer frame as the window's place.
+frame_stored() {
     local settings="$XDG_CONFIG_HOME/Krandel/Krandel.conf" left top width height pair
     local twips_per_pixel=15
     read -r left top width height <<<"$1"
     for pair in "MainLeft=$((left * twips_per_pixel))" "MainTop=$((top * twips_per_pixel))" \
         "MainWidth=$((width * twips_per_pixel))" "MainHeight=$((height * twips_per_pixel))"; do
-        grep -qx "$pair" "$settings" || fail "expected $pair in $(cat "$settings")"
+        grep -qx "$pair" "$settings" 2>/dev/null || return 1
     done
+}
+
+stored_frame_is() {
+    frame_stored "$1" || fail "expected the frame $1 in $(cat "$XDG_CONFIG_HOME/Krandel/Krandel.conf")"
 }
