@@ -118,6 +118,10 @@ QRect WithinReach(QRect frame) {
 
 } // namespace
 
+QRect FrameWithinReach(const QRect& frame) {
+    return WithinReach(frame);
+}
+
 PositionControl PlatformPositionControl() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
                ? PositionControl::SizeOnly

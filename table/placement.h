@@ -23,6 +23,9 @@ namespace krandel {
 enum class PositionControl { Full, SizeOnly };
 PositionControl PlatformPositionControl();
 
+// A frame brought within reach as RestorePlacement brings the stored one.
+QRect FrameWithinReach(const QRect& frame);
+
 QRect RestorePlacement(QWidget& window, const SettingsStore& store,
                        PositionControl control = PlatformPositionControl());
 void FitFrame(QWidget& window, const QRect& frame);
