@@ -1,5 +1,7 @@
 #include "offscreen_table.h"
 
+#include "deck_drawing.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -37,6 +39,7 @@ OffscreenTable::OffscreenTable() {
         std::exit(EXIT_FAILURE);
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder_.path()));
+    UseDeckDrawingModule(QStringLiteral(KRANDEL_SVG_DECKS_MODULE));
     settings_ = std::make_unique<SettingsStore>();
     lifecycle_ = std::make_unique<Lifecycle>(state_, random_, *settings_);
     qApp->installEventFilter(this);

@@ -3,7 +3,12 @@
 namespace krandel {
 
 // Where everything sits on the table, in twips from the top-left corner of the window's client
-// area. The table never moves anything: a larger window only shows more green.
+// area at actual size; TableZoom scales them all alike. The table never moves anything: a larger
+// window only shows more green.
+
+// The table as designed: the window's client area below the menu bar.
+inline constexpr int kTableWidth = 8400;
+inline constexpr int kTableHeight = 3285;
 
 // The cards: the player's row on top, the dealer's below, each card over its left neighbour.
 inline constexpr int kCardWidth = 1095;

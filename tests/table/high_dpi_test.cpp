@@ -74,10 +74,12 @@ protected:
         table = Table({{5, 1}, {13, 4}});
         table->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
-        const QPixmap grab = table->centralWidget()->grab();
+        const QPixmap grab = Surface().grab();
         EXPECT_DOUBLE_EQ(grab.devicePixelRatio(), ScaleFactor());
         return grab.toImage();
     }
+
+    QWidget& Surface() const { return *table->findChild<QWidget*>(QStringLiteral("Table")); }
 
     std::unique_ptr<krandel::frmMain> table;
 };
@@ -86,8 +88,7 @@ protected:
 
 TEST_F(HighDpi, CardEdgesMeetTheTableWithoutBlur) {
     const QImage image = GrabTable();
-    ASSERT_EQ(image.size(), QSize(Device(table->centralWidget()->width()),
-                                  Device(table->centralWidget()->height())));
+    ASSERT_EQ(image.size(), QSize(Device(Surface().width()), Device(Surface().height())));
     // Slot 0 starts at 8 across; slot 1 ends at 121 across and 97 down, with slot 2 not dealt.
     const int middle = Device(52);
     EXPECT_LE(EdgeWidth(image, {Device(4), middle}, {1, 0}), 2) << "left edge of slot 0";

@@ -1,5 +1,6 @@
 #include "card_loader.h"
 #include "frm_about.h"
+#include "frm_cards.h"
 #include "hand_outcome.h"
 #include "player_language.h"
 #include "sys_info_unavailable.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -122,7 +124,9 @@ protected:
         for (const QAction* menu : table->menuBar()->actions()) {
             texts[menu->menu()->objectName().toStdString()] = menu->text();
             for (const QAction* item : menu->menu()->actions()) {
-                texts[item->objectName().toStdString()] = item->text();
+                if (!item->isSeparator()) {
+                    texts[item->objectName().toStdString()] = item->text();
+                }
             }
         }
         for (const char* control :
@@ -135,6 +139,14 @@ protected:
         for (const auto& [where, line] : EveryLineTheGameWrites()) {
             texts[where] = krandel::TranslatedLine(line);
         }
+
+        // The Cards dialog, as it opens when the deck chosen before is gone.
+        const krandel::frmCards cards(QStringLiteral("standard"), QStringLiteral("svg-gone"),
+                                      nullptr);
+        texts["cards caption"] = cards.windowTitle();
+        texts["lstDecks name"] = cards.findChild<QWidget*>("lstDecks")->accessibleName();
+        texts["lblMissing"] = cards.findChild<QLabel*>("lblMissing")->text();
+        texts["four-colour deck"] = cards.findChild<QListWidget*>("lstDecks")->item(1)->text();
 
         krandel::frmAbout about;
         texts["about caption"] = about.windowTitle();
@@ -193,6 +205,11 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"mnuFileNew", "&New"},
         {"mnuFileStatistics", "&Statistics..."},
         {"mnuFileExit", "E&xit"},
+        {"mnuView", "&View"},
+        {"mnuViewCards", "&Cards..."},
+        {"mnuViewZoomIn", "Zoom &In"},
+        {"mnuViewZoomOut", "Zoom &Out"},
+        {"mnuViewActualSize", "&Actual Size"},
         {"mnuHelp", "&Help"},
         {"mnuHelpRules", "How to &Play"},
         {"mnuHelpAbout", "&About "},
@@ -215,6 +232,11 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"line player wins 2", "You win!"},
         {"line draw 1", "Dealer Total:  18 ."},
         {"line draw 2", "Draw."},
+        {"cards caption", "Cards"},
+        {"lstDecks name", "Decks"},
+        {"lblMissing", "The deck \"svg-gone\" chosen before cannot be found or drawn any more, so "
+                       "the table shows the standard deck."},
+        {"four-colour deck", "Standard in four colours"},
         {"about caption", "About Krandel"},
         {"lblDescription",
          "This is a very basic Black Jack game with no split hands or double downs, bets, etc. It "

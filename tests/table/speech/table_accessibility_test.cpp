@@ -19,8 +19,12 @@
 
 namespace {
 
+QWidget* Surface(const krandel::frmMain& table) {
+    return table.findChild<QWidget*>(QStringLiteral("Table"));
+}
+
 QAccessibleInterface* TableInterface(const krandel::frmMain& table) {
-    return QAccessible::queryAccessibleInterface(table.centralWidget());
+    return QAccessible::queryAccessibleInterface(Surface(table));
 }
 
 // A hand as the table offers it to a screen reader: the group's name and description, and the
@@ -46,7 +50,7 @@ std::vector<OfferedHand> OfferedHands(const krandel::frmMain& table) {
     for (int index = 0; index < surface->childCount(); ++index) {
         QAccessibleInterface* group = surface->child(index);
         EXPECT_EQ(surface->indexOfChild(group), index);
-        EXPECT_EQ(group->parent()->object(), table.centralWidget());
+        EXPECT_EQ(group->parent()->object(), Surface(table));
         if (group->role() != QAccessible::Grouping) {
             continue;
         }
@@ -186,7 +190,7 @@ TEST_F(TableAccessibility, WrittenLinesAreTheTablesDescriptionAndEachLineIsAnnou
     EXPECT_EQ(lines, "Dealer Total:  20 .\nDealer wins.");
     std::vector<QString> announced;
     for (const Told& event : ToldOf(QAccessible::DescriptionChanged)) {
-        if (event.object == table->centralWidget()) {
+        if (event.object == Surface(*table)) {
             announced.push_back(event.description);
         }
     }
