@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -346,8 +347,14 @@ TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
             return table->findChild<QAction*>(QLatin1String(name));
         };
         QStringList keys{shown(action("mnuFileNew")->shortcut()),
-                         shown(action("mnuHelpRules")->shortcut()), shown(Qt::Key_Tab),
+                         shown(action("mnuHelpRules")->shortcut()),
+                         shown(action("mnuViewZoomOut")->shortcut()),
+                         shown(action("mnuViewActualSize")->shortcut()),
+                         shown(Qt::Key_Tab),
                          shown(Qt::Key_Space)};
+        for (const QKeySequence& zoomIn : action("mnuViewZoomIn")->shortcuts()) {
+            keys << shown(zoomIn);
+        }
         for (const QAction* menu : table->menuBar()->actions()) {
             keys << shown(QKeySequence::mnemonic(menu->text()));
         }
@@ -356,6 +363,36 @@ TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
         for (const QString& key : keys) {
             EXPECT_TRUE(text.contains(key))
                 << language.toStdString() << ": the rules do not write " << key.toStdString();
+        }
+    }
+}
+
+// Alt and a letter open one menu, and a letter picks one item of it, in every language: no two
+// menus, nor two items of a menu, share their letter.
+TEST_F(EveryText, AccessKeysAreDistinctInEveryMenuInEveryLanguage) {
+    const auto letters = [](const QList<QAction*>& actions) {
+        QStringList taken;
+        for (const QAction* action : actions) {
+            if (!action->isSeparator()) {
+                taken << QKeySequence::mnemonic(action->text()).toString();
+            }
+        }
+        return taken;
+    };
+    for (const QString& language :
+         QStringList{QStringLiteral("en")} + krandel::ShippedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const krandel::Translation translation(language);
+        auto table = Table();
+        std::vector<QList<QAction*>> menus{table->menuBar()->actions()};
+        for (const QAction* menu : table->menuBar()->actions()) {
+            menus.push_back(menu->menu()->actions());
+        }
+        for (const QList<QAction*>& actions : menus) {
+            const QStringList taken = letters(actions);
+            EXPECT_FALSE(taken.contains(QString())) << taken.join(' ').toStdString();
+            EXPECT_EQ(QSet<QString>(taken.begin(), taken.end()).size(), taken.size())
+                << taken.join(' ').toStdString();
         }
     }
 }
