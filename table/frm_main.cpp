@@ -278,17 +278,25 @@ void frmMain::Zoom(TableZoom zoom) {
     FitWindowToZoom(before, area);
 }
 
-// The table's area grows or shrinks by the zoom's own ratio, keeping whatever room around the
-// table the player gave it, and is never smaller than the table as designed at that zoom; all
-// within the screen. A maximized window stays as it is.
+// The table's area grows or shrinks with the zoom, keeping whatever room around the table the
+// player gave it, and zoomed it is never smaller than the table as designed at that zoom; all
+// within the screen. It is worked out from the area at actual size, so that zooming in and out
+// again comes back to the pixel, unless the player has resized the window in between. A maximized
+// window stays as it is.
 void frmMain::FitWindowToZoom(TableZoom before, QSize area) {
     if (isMaximized() || isFullScreen()) {
         return;
     }
-    const double ratio = static_cast<double>(zoom_.Percent()) / before.Percent();
-    const QSize grown = QSize(static_cast<int>(std::lround(area.width() * ratio)),
-                              static_cast<int>(std::lround(area.height() * ratio)))
-                            .expandedTo(zoom_.Size(kTableWidth, kTableHeight));
+    if (area != zoomedArea_) {
+        unzoomedArea_ = QSizeF(area) * (100.0 / before.Percent());
+    }
+    const QSizeF scaled = unzoomedArea_ * (zoom_.Percent() / 100.0);
+    QSize grown(static_cast<int>(std::lround(scaled.width())),
+                static_cast<int>(std::lround(scaled.height())));
+    if (!zoom_.IsActualSize()) {
+        grown = grown.expandedTo(zoom_.Size(kTableWidth, kTableHeight));
+    }
+    zoomedArea_ = grown;
     const QRect frame =
         FrameWithinReach(QRect(frameGeometry().topLeft(), frameGeometry().size() + (grown - area)));
     if (PlatformPositionControl() == PositionControl::Full) {

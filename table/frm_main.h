@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 #include <QRect>
+#include <QSize>
+#include <QSizeF>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -89,6 +91,8 @@ private:
     Appearance& appearance_;
     TableZoom zoom_;
     std::unique_ptr<TablePictures> pictures_;
+    QSizeF unzoomedArea_; // the table's area at actual size, once zoomed
+    QSize zoomedArea_;    // the area the last zoom asked for
     QRect restoredFrame_;
     bool frameFitted_ = false;
 
