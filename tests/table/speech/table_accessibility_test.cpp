@@ -179,6 +179,36 @@ TEST_F(TableAccessibility, TheButtonsAreOfferedByTheirCaptions) {
     EXPECT_EQ(buttons, (std::vector<std::string>{"Hit Me", "Stay", "New Game"}));
 }
 
+// However large the table is drawn, a reader finds the same hands, cards and buttons under the
+// window, and each card lies where its hand says, at its new size.
+TEST_F(TableAccessibility, EveryZoomOffersTheSameTableUnderTheWindow) {
+    for (const char* zoom : {"100", "200", "300"}) {
+        SCOPED_TRACE(zoom);
+        Store("Zoom", QString::fromLatin1(zoom), "Appearance");
+        appearance = std::make_unique<krandel::Appearance>();
+        auto table = ShownTable(kDeal);
+        EXPECT_EQ(OfferedHands(*table),
+                  (std::vector<OfferedHand>{
+                      {"Your cards", "Your total: 16.", {"Ace of spades", "5 of diamonds"}},
+                      {"Dealer's cards", "", {"10 of hearts", "Face-down card"}}}));
+        const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(table.get());
+        const QAccessibleInterface* up = TableInterface(*table);
+        while (up != nullptr && up != window) {
+            up = up->parent();
+        }
+        EXPECT_EQ(up, window) << "the table is not reached from its window";
+        const QSize card =
+            QAccessible::queryAccessibleInterface(table->findChild<QWidget*>("Card1_0"))
+                ->rect()
+                .size();
+        EXPECT_EQ(card, QSize(73, 89) * QString::fromLatin1(zoom).toInt() / 100);
+        for (const char* name : {"Command1", "Command2", "Command3"}) {
+            EXPECT_FALSE(ButtonInterface(*table, name)->state().invisible) << name;
+            EXPECT_FALSE(ButtonInterface(*table, name)->rect().isEmpty()) << name;
+        }
+    }
+}
+
 TEST_F(TableAccessibility, WrittenLinesAreTheTablesDescriptionAndEachLineIsAnnounced) {
     auto table = Table(kDeal);
     EXPECT_EQ(Description(TableInterface(*table)), "");
