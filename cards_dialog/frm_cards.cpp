@@ -40,6 +40,10 @@ frmCards::frmCards(const QString& shown, const QString& missing, QWidget* parent
                            "the table shows the standard deck.")
                             .arg(Shortened(missing)));
     lblMissing->setVisible(!missing.isEmpty());
+    if (!missing.isEmpty()) {
+        // A screen reader reads a dialog's description as it opens; the list takes the focus.
+        setAccessibleDescription(lblMissing->text());
+    }
 
     lstDecks = new QListWidget;
     lstDecks->setObjectName(QStringLiteral("lstDecks"));

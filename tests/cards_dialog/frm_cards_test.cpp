@@ -126,6 +126,7 @@ TEST_F(CardsDialog, ADeckNoLongerInstalledIsNamedAndTheStandardDeckChosen) {
     EXPECT_TRUE(missing->isVisible());
     EXPECT_EQ(missing->text(), "The deck \"svg-gone\" chosen before cannot be found or drawn any "
                                "more, so the table shows the standard deck.");
+    EXPECT_EQ(dialog->accessibleDescription(), missing->text()) << "read out as it opens";
     EXPECT_EQ(List(*dialog)->currentRow(), 0);
 
     // A name from the settings file is shown as plain text, and not at any length.
