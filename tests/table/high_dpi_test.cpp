@@ -96,6 +96,23 @@ TEST_F(HighDpi, CardEdgesMeetTheTableWithoutBlur) {
     EXPECT_LE(EdgeWidth(image, {Device(84), Device(104)}, {0, -1}), 2) << "lower edge of slot 1";
 }
 
+// Zoomed, the cards are drawn from pictures made for the device pixels of their boxes, one to
+// one, at every scale of the screen.
+TEST_F(HighDpi, ZoomedCardsAreDrawnFromPicturesMadeForTheirDevicePixels) {
+    for (const char* zoom : {"150", "300"}) {
+        SCOPED_TRACE(zoom);
+        Store("Zoom", QString::fromLatin1(zoom), "Appearance");
+        appearance = std::make_unique<krandel::Appearance>();
+        table = Table({{5, 1}, {13, 4}});
+        for (const auto* card : table->findChildren<krandel::CardWidget*>()) {
+            const QSize inside = card->size() - QSize(2, 2);
+            EXPECT_EQ(card->Picture().size(),
+                      QSize(Device(inside.width()), Device(inside.height())))
+                << card->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(HighDpi, CardsAreDrawnFromTheFullBitmap) {
     const QImage image = GrabTable();
     const QImage bitmap(QStringLiteral("Khearts.bmp"));
