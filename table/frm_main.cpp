@@ -70,6 +70,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     pictures_ = std::make_unique<TablePictures>(appearance_, zoom_, Card1[0]->DevicePictureSize());
 
     restoredFrame_ = RestorePlacement(*this, settings_);
+    new PlacementKeeper(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
     FocusFirstEnabledButton();
 }

@@ -21,6 +21,12 @@ frame_is() {
     [ "$frame" = "$1" ] || fail "$2: the frame is '$frame', not '$1'"
 }
 
+# The settings file holds this line within a few seconds: a change is written on a thread of its
+# own, a moment after it is made.
+kept() {
+    wait_for 5 grep -qx "$1" "$settings" || fail "$2: $(cat "$settings")"
+}
+
 exit_through_menu() {
     step "File > Exit"
     press alt+f
@@ -44,7 +50,7 @@ step "Ctrl+-, then Ctrl+0: actual size"
 press ctrl+minus
 press ctrl+0
 frame_is "67 67 568 265" "back at actual size"
-grep -qx "Zoom=100" "$settings" || fail "the zoom is not kept: $(cat "$settings")"
+kept Zoom=100 "the zoom is not kept"
 press ctrl+plus ctrl+plus ctrl+plus ctrl+plus
 frame_is "67 67 1134 486" "at 200 % again"
 
@@ -58,7 +64,7 @@ import -window root "$screenshots/cards-dialog.png"
 xdo key Down Return
 wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Cards\$' | grep -q ." ||
     fail "the Cards dialog stayed open"
-grep -qx "Deck=standard:four-colour" "$settings" || fail "the deck is not kept: $(cat "$settings")"
+kept Deck=standard:four-colour "the deck is not kept"
 sleep 0.5
 import -window root "$screenshots/four-colour-at-200.png"
 [ -f "$XDG_CACHE_HOME/krandel/four-colour/144x176/stamp" ] ||

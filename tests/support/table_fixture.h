@@ -41,17 +41,31 @@ protected:
         return table;
     }
 
-    // A value of the settings file, read or written from outside; the window's place is kept in
-    // section [Settings], the deck and the zoom in [Appearance].
-    static QString Stored(const char* key, const char* section = "Settings") {
+    // A value of the settings file once the stores have written all they were handed, read from
+    // outside; the window's place is kept in section [Settings], the deck and the zoom in
+    // [Appearance].
+    QString Stored(const char* key, const char* section = "Settings") {
+        settings->FinishWriting();
         return QSettings(QStringLiteral("Krandel"), QStringLiteral("Krandel"))
             .value(QString::fromLatin1(section) + QLatin1Char('/') + key)
             .toString();
     }
 
+    // Writes a value into the settings file from outside, as a person with an editor would. The
+    // stores read the file once in a run: a value written once they have read it is seen only
+    // by the next run (NextRun).
     static void Store(const char* key, const QString& value, const char* section = "Settings") {
         QSettings(QStringLiteral("Krandel"), QStringLiteral("Krandel"))
             .setValue(QString::fromLatin1(section) + QLatin1Char('/') + key, value);
+    }
+
+    // The stores of this run go, with all they were handed written, and those of the next run
+    // read the file anew. No table of this run may be left.
+    void NextRun() {
+        appearance.reset();
+        settings.reset();
+        settings = std::make_unique<krandel::SettingsStore>();
+        appearance = std::make_unique<krandel::Appearance>();
     }
 
     QTemporaryDir settingsDir;

@@ -101,8 +101,7 @@ TEST_F(HighDpi, CardEdgesMeetTheTableWithoutBlur) {
 TEST_F(HighDpi, ZoomedCardsAreDrawnFromPicturesMadeForTheirDevicePixels) {
     for (const char* zoom : {"150", "300"}) {
         SCOPED_TRACE(zoom);
-        Store("Zoom", QString::fromLatin1(zoom), "Appearance");
-        appearance = std::make_unique<krandel::Appearance>();
+        appearance->SetZoom(krandel::TableZoom::FromText(QString::fromLatin1(zoom)));
         table = Table({{5, 1}, {13, 4}});
         for (const auto* card : table->findChildren<krandel::CardWidget*>()) {
             const QSize inside = card->size() - QSize(2, 2);

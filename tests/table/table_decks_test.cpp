@@ -43,7 +43,7 @@ protected:
     // spades first, from the deck stored under this name, as a fresh run reads it.
     std::unique_ptr<krandel::frmMain> TableWithDeck(const QString& deck) {
         Store("Deck", deck, "Appearance");
-        appearance = std::make_unique<krandel::Appearance>();
+        NextRun();
         return Table({{1, 1}, {13, 2}, {2, 2}, {3, 1}});
     }
 

@@ -77,11 +77,9 @@ TEST(TableZoomSteps, ActualSizeGivesEveryTwipItsOwnPixelAndLargerZoomsScaleIt) {
 
 class TableZoomed : public TableFixture {
 protected:
-    // A table shown at the zoom stored.
+    // A table shown at this zoom, which the appearance keeps.
     std::unique_ptr<krandel::frmMain> ShownTable(const char* zoom, std::vector<Card> cards = {}) {
-        Store("Zoom", QString::fromLatin1(zoom), "Appearance");
-        // As a fresh run reads it.
-        appearance = std::make_unique<krandel::Appearance>();
+        appearance->SetZoom(ZoomOf(zoom));
         auto table = Table(std::move(cards));
         table->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(table.get()));
@@ -197,14 +195,15 @@ TEST_F(TableZoomed, TheWindowGrowsAndShrinksWithTheZoom) {
 TEST_F(TableZoomed, TheWindowReopensWhereAndAsLargeAsItWasClosedAtEveryZoom) {
     for (const char* zoom : {"150", "300"}) {
         SCOPED_TRACE(zoom);
-        const auto first = ShownTable(zoom);
+        auto first = ShownTable(zoom);
         first->setGeometry(first->geometry().translated(30, 20).adjusted(0, 0, 60, 40));
         const QRect frame = first->frameGeometry();
         const auto places = Places(*first);
         first->close();
+        first.reset();
 
         // The next run reads both again.
-        appearance = std::make_unique<krandel::Appearance>();
+        NextRun();
         const auto second = Table();
         second->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(second.get()));

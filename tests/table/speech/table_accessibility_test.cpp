@@ -184,8 +184,7 @@ TEST_F(TableAccessibility, TheButtonsAreOfferedByTheirCaptions) {
 TEST_F(TableAccessibility, EveryZoomOffersTheSameTableUnderTheWindow) {
     for (const char* zoom : {"100", "200", "300"}) {
         SCOPED_TRACE(zoom);
-        Store("Zoom", QString::fromLatin1(zoom), "Appearance");
-        appearance = std::make_unique<krandel::Appearance>();
+        appearance->SetZoom(krandel::TableZoom::FromText(QString::fromLatin1(zoom)));
         auto table = ShownTable(kDeal);
         EXPECT_EQ(OfferedHands(*table),
                   (std::vector<OfferedHand>{
