@@ -69,7 +69,10 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     ScaleFonts();
     pictures_ = std::make_unique<TablePictures>(appearance_, zoom_, Card1[0]->DevicePictureSize());
 
-    restoredFrame_ = RestorePlacement(*this, settings_);
+    const QSize zoomedTableGrowth =
+        zoom_.Size(kTableWidth, kTableHeight) - TableZoom().Size(kTableWidth, kTableHeight);
+    restoredFrame_ =
+        RestorePlacement(*this, settings_, PlatformPositionControl(), zoomedTableGrowth);
     new PlacementKeeper(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
     FocusFirstEnabledButton();

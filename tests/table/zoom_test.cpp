@@ -212,6 +212,29 @@ TEST_F(TableZoomed, TheWindowReopensWhereAndAsLargeAsItWasClosedAtEveryZoom) {
     }
 }
 
+// The settings give no usable size: a zoomed table opens as large as it needs, as far as the
+// screen lets it, not at the default size of an unzoomed table with most of it scrolled away.
+TEST_F(TableZoomed, WithoutAStoredSizeTheWindowOpensLargeEnoughForTheZoomedTable) {
+    for (const char* stored : {"", "abc", "-3000"}) {
+        SCOPED_TRACE(stored);
+        if (*stored != '\0') {
+            Store("MainWidth", QString::fromLatin1(stored));
+            Store("MainHeight", QString::fromLatin1(stored));
+            NextRun();
+        }
+        const auto table = ShownTable("125");
+        const auto* area = qobject_cast<QScrollArea*>(table->centralWidget());
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_EQ(area->viewport()->size().expandedTo(QSize(700, 274)), area->viewport()->size());
+    }
+    const auto large = ShownTable("300");
+    const QRect screen = large->screen()->availableGeometry();
+    EXPECT_EQ(large->frameGeometry().width(), screen.width());
+    EXPECT_TRUE(screen.contains(large->frameGeometry()));
+}
+
 TEST_F(TableZoomed, TheKeyboardReachesEveryButtonOnATableLargerThanTheWindow) {
     // Three times the table does not fit the offscreen screen: the window scrolls.
     const auto table = ShownTable("300", {{5, 1}, {6, 1}, {2, 2}});
