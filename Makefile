@@ -23,7 +23,7 @@ PREFIX             ?= /usr/local
 # What building and playing the game needs: all that `make run` installs.
 GAME_PACKAGES := \
 	cmake make g++ pkg-config \
-	qt6-base-dev qt6-svg-dev libxcb1-dev \
+	qt6-base-dev qt6-svg-dev libxcb1-dev zlib1g-dev \
 	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
 	kdegames-card-data-kf5
 

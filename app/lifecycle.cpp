@@ -39,7 +39,7 @@ void Lifecycle::Start() {
 
 void Lifecycle::ShowTable() {
     handCounted_ = false;
-    table_ = new frmMain(state_, random_, settings_);
+    table_ = new frmMain(state_, random_, settings_, appearance_);
     connect(table_, &frmMain::NewGameRequested, this, &Lifecycle::NewGame);
     connect(table_, &frmMain::ExitRequested, this, &Lifecycle::Exit);
     connect(table_, &frmMain::AboutRequested, this, &Lifecycle::ShowAbout);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearance.h"
 #include "frame_extents.h"
 #include "frm_about.h"
 #include "frm_main.h"
@@ -48,6 +49,7 @@ private:
     GameState& state_;
     RandomSource& random_;
     SettingsStore& settings_;
+    Appearance appearance_;
     QPointer<frmMain> table_;
     std::optional<FrameExtentsRequest> frameExtents_;
     StatisticsStore statistics_;

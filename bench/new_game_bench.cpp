@@ -27,6 +27,8 @@ public:
 };
 
 std::unique_ptr<krandel::OffscreenTable> table;
+// The same, dealt from a deck rendered into the cache when the table was first dealt.
+std::unique_ptr<krandel::OffscreenTable> deckTable;
 
 double Smallest(const std::vector<double>& v) {
     return *std::min_element(v.begin(), v.end());
@@ -36,17 +38,33 @@ double Largest(const std::vector<double>& v) {
     return *std::max_element(v.begin(), v.end());
 }
 
-// One cycle a repetition, so the median is the median New Game, not a median of averages.
-void NewGameCycle(benchmark::State& state) {
-    table->TakePaintCount();
+void Cycle(benchmark::State& state, krandel::OffscreenTable& on) {
+    on.TakePaintCount();
     for (auto _ : state) {
-        table->NewGame();
+        on.NewGame();
     }
-    if (table->TakePaintCount() == 0) {
+    if (on.TakePaintCount() == 0) {
         state.SkipWithError("the new window was never painted");
     }
 }
+
+// One cycle a repetition, so the median is the median New Game, not a median of averages.
+void NewGameCycle(benchmark::State& state) {
+    Cycle(state, *table);
+}
 BENCHMARK(NewGameCycle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ComputeStatistics("min", Smallest)
+    ->ComputeStatistics("max", Largest)
+    ->ReportAggregatesOnly(true);
+
+// The same with a deck rendered once: its pictures read back from the cache.
+void NewGameCycleRenderedDeck(benchmark::State& state) {
+    Cycle(state, *deckTable);
+}
+BENCHMARK(NewGameCycleRenderedDeck)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(200)
@@ -90,12 +108,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     table = std::make_unique<krandel::OffscreenTable>();
+    deckTable = std::make_unique<krandel::OffscreenTable>(QStringLiteral("svg-oxygen-white"));
     // The first games pay for caches that every later game finds filled.
     for (int game = 0; game < 20; ++game) {
         table->NewGame();
+        deckTable->NewGame();
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    deckTable.reset();
     table.reset();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "offscreen_table.h"
 
+#include "deck_drawing.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -30,13 +32,24 @@ void PrepareOffscreen() {
     defaultMessageHandler = qInstallMessageHandler(DropSizeHintNotice);
 }
 
-OffscreenTable::OffscreenTable() {
-    if (!settingsFolder_.isValid() ||
-        !QDir::setCurrent(QStringLiteral(KRANDEL_CARD_BITMAP_FOLDER))) {
+OffscreenTable::OffscreenTable(const QString& deck) {
+    if (!settingsFolder_.isValid() || !cacheFolder_.isValid() ||
+        !QDir::setCurrent(QStringLiteral(KRANDEL_CARD_BITMAP_FOLDER)) ||
+        !QDir(settingsFolder_.path()).mkpath(QStringLiteral("Krandel"))) {
         std::fprintf(stderr, "cannot set up the settings folder or enter the card folder\n");
         std::exit(EXIT_FAILURE);
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder_.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheFolder_.path()));
+    if (!deck.isEmpty()) {
+        QFile settings(settingsFolder_.filePath(QStringLiteral("Krandel/Krandel.conf")));
+        if (!settings.open(QIODevice::WriteOnly) ||
+            settings.write("[Appearance]\nDeck=" + deck.toUtf8() + "\n") < 0) {
+            std::fprintf(stderr, "cannot write the settings file\n");
+            std::exit(EXIT_FAILURE);
+        }
+    }
+    UseDeckDrawingModule(QStringLiteral(KRANDEL_SVG_DECKS_MODULE));
     settings_ = std::make_unique<SettingsStore>();
     lifecycle_ = std::make_unique<Lifecycle>(state_, random_, *settings_);
     qApp->installEventFilter(this);

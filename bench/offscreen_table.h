@@ -6,16 +6,19 @@
 #include "settings_store.h"
 
 #include <QObject>
+#include <QString>
 #include <QTemporaryDir>
 #include <memory>
 
 namespace krandel {
 
-// The running program's table on Qt's offscreen platform, dealt from the built card bitmaps and
-// storing its placement in a folder of its own. Create the QApplication after PrepareOffscreen.
+// The running program's table on Qt's offscreen platform, dealt from the built card bitmaps, or
+// from the deck named, and storing its placement in a folder of its own; a deck is rendered into
+// a cache folder of its own as the table is first dealt. Create the QApplication after
+// PrepareOffscreen.
 class OffscreenTable : public QObject {
 public:
-    OffscreenTable();
+    explicit OffscreenTable(const QString& deck = QString());
     // Closes the last window, so a heap profile shows nothing of it as left behind.
     ~OffscreenTable() override;
 
@@ -35,6 +38,7 @@ private:
     void Settle();
 
     QTemporaryDir settingsFolder_;
+    QTemporaryDir cacheFolder_;
     GameState state_;
     NumberedDeals random_;
     std::unique_ptr<SettingsStore> settings_;

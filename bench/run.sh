@@ -25,6 +25,13 @@ bash "$here/startup.sh" "$build_dir" 20 "$work/startup"
 echo "== New Game cycle and engine game (offscreen)"
 "$build_dir/bench/new_game_bench" --benchmark_out="$work/new_game.json" \
     --benchmark_out_format=json
+echo "== Decks drawn the first time, into an empty cache: every installed deck and the four-colour"
+echo "   one, 3 runs each (deck median_ms)"
+for deck in $(cd /usr/share/carddecks && ls -d */ | tr -d /) standard:four-colour; do
+    for run in 1 2 3; do
+        "$build_dir/bench/deck_render_bench" "$deck"
+    done | sort -g | sed -n 2p | sed "s/^/$deck /" | tee -a "$work/decks"
+done
 echo "== Hint: the exact odds of Stay and Hit"
 "$build_dir/bench/odds_bench" --benchmark_out="$work/odds.json" --benchmark_out_format=json
 echo "== Soak: 1000 New Games in one process"
@@ -64,7 +71,10 @@ f_instr=$(awk '$1 == "floor" { print $2 }' "$work/instructions")
 final_first=$(awk '$1 == "krandel" && $7 == $9 && $8 == $9 { n++ } END { print n + 0 }' \
     "$work/startup")
 starts=$(awk '$1 == "krandel" { n++ } END { print n + 0 }' "$work/startup")
-read -r cycle cycle_min cycle_max < <(bench_stats NewGameCycle)
+read -r cycle cycle_min cycle_max < <(bench_stats NewGameCycle/)
+read -r deck_cycle deck_cycle_min deck_cycle_max < <(bench_stats NewGameCycleRenderedDeck/)
+read -r slowest_deck slowest_ms < <(sort -k2 -g "$work/decks" | tail -n 1)
+four_colour_ms=$(awk '$1 == "standard:four-colour" { print $2 }' "$work/decks")
 read -r engine engine_min engine_max < <(bench_stats EngineGame)
 read -r hint hint_min hint_max < <(bench_stats Hint/worst "$work/odds.json")
 read -r hint_typical hint_typical_min hint_typical_max < <(bench_stats Hint/typical "$work/odds.json")
@@ -79,6 +89,8 @@ awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
     -v k_cpu="$k_cpu" -v k_cpu_min="$k_cpu_min" -v k_cpu_max="$k_cpu_max" \
     -v f_cpu="$f_cpu" -v f_cpu_min="$f_cpu_min" -v f_cpu_max="$f_cpu_max" \
     -v cycle="$cycle" -v cycle_min="$cycle_min" -v cycle_max="$cycle_max" \
+    -v deck_cycle="$deck_cycle" -v deck_cycle_min="$deck_cycle_min" -v deck_cycle_max="$deck_cycle_max" \
+    -v slowest_deck="$slowest_deck" -v slowest_ms="$slowest_ms" -v four_colour_ms="$four_colour_ms" \
     -v engine="$engine" -v engine_min="$engine_min" -v engine_max="$engine_max" \
     -v hint="$hint" -v hint_min="$hint_min" -v hint_max="$hint_max" \
     -v hint_typical="$hint_typical" -v hint_typical_min="$hint_typical_min" \
@@ -111,6 +123,11 @@ awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
         row("Peak RSS (VmHWM): floor", f(f_rss / 1024, 1), f(f_rss_min / 1024, 1), f(f_rss_max / 1024, 1), "MiB")
         row("  ratio Krandel / floor", f(k_rss / f_rss, 3), "", "", "", "<= 1.05", k_rss / f_rss <= 1.05)
         row("New Game cycle", f(cycle, 2), f(cycle_min, 2), f(cycle_max, 2), "ms", "<= 0.5 ms", cycle <= 0.5)
+        row("New Game cycle, a rendered deck", f(deck_cycle, 2), f(deck_cycle_min, 2), f(deck_cycle_max, 2), "ms")
+        row("  ratio rendered deck / standard", f(deck_cycle / cycle, 2), "", "", "", "<= 1.05", deck_cycle / cycle <= 1.05)
+        row("First drawing: slowest deck", f(slowest_ms, 0), "", "", "ms", "<= 1000 ms", slowest_ms <= 1000)
+        print "  (" slowest_deck ")"
+        row("First drawing: four-colour deck", f(four_colour_ms, 0), "", "", "ms", "<= 1000 ms", four_colour_ms <= 1000)
         row("Engine game, null surface", f(engine, 2), f(engine_min, 2), f(engine_max, 2), "us")
         row("Hint, two aces against a 2 (worst)", f(hint, 3), f(hint_min, 3), f(hint_max, 3), "ms", "<= 2 ms", hint <= 2)
         row("Hint, 10h,6s against 9c", f(hint_typical, 3), f(hint_typical_min, 3), f(hint_typical_max, 3), "ms")

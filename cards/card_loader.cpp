@@ -35,7 +35,9 @@ QString FailureMessage(const QString& name, const QString& reason) {
         .arg(name, QDir::toNativeSeparators(QDir::currentPath()), reason);
 }
 
-QImage ReadPicture(const QString& fileName, QString& whyNot) {
+} // namespace
+
+QImage ReadCardPicture(const QString& fileName, QString& whyNot) {
     // Opening a named pipe would wait for a writer that may never come.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile()) {
@@ -51,13 +53,11 @@ QImage ReadPicture(const QString& fileName, QString& whyNot) {
     return ReadWindowsBitmap(file, whyNot);
 }
 
-} // namespace
-
 QImage LoadCardPicture(std::string_view name) {
     const QString fileName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     // A relative name opens against the working folder, which is where the cards live.
     QString whyNot;
-    QImage image = ReadPicture(fileName, whyNot);
+    QImage image = ReadCardPicture(fileName, whyNot);
     if (image.isNull()) {
         CurrentFailureReport()(FailureMessage(fileName, whyNot));
     }

@@ -1,5 +1,6 @@
 #include "frm_rules.h"
 
+#include "rendered_deck.h"
 #include "settings_store.h"
 
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@ namespace {
 
 QString RulesText() {
     const QString settingsFile = QDir::toNativeSeparators(SettingsStore().FileName());
+    const QString cardCache = QDir::toNativeSeparators(CardCacheFolder());
     const QStringList parts{
         frmRules::tr(
             "<h2>How to play Krandel</h2>"
@@ -62,6 +64,15 @@ QString RulesText() {
                      "the Odds While Playing keeps them in view after every card. The chances "
                      "count every card you cannot see, the hole card too, as equally likely to be "
                      "any card that is not on the table.</p>"),
+        frmRules::tr("<h3>Cards and size</h3>"
+                     "<p>View &gt; Cards chooses the deck the game is dealt from: the standard "
+                     "deck, the standard deck in four colours (green clubs, blue diamonds) or any "
+                     "deck of KDE's card games installed on this computer. <b>Ctrl++</b> (or "
+                     "<b>Ctrl+=</b>) makes the whole table larger and <b>Ctrl+-</b> smaller, in "
+                     "steps from 100 % to 300 %; <b>Ctrl+0</b> brings it back to its actual size. "
+                     "<b>Alt+V</b> opens the View menu. Krandel keeps the deck and the size with "
+                     "its other settings, and draws each deck once for each size into %1.</p>")
+            .arg(cardCache.toHtmlEscaped()),
         frmRules::tr("<h3>Statistics and settings</h3>"
                      "<p>File &gt; Statistics shows how you have done this session and all time. "
                      "A hand counts once its result is written; a hand left before that, by New "

@@ -24,6 +24,12 @@ QRect CardWidget::PictureRect() const {
     return rect().adjusted(1, 1, -1, -1);
 }
 
+QSize CardWidget::DevicePictureSize() const {
+    const QSizeF device = QSizeF(PictureRect().size()) * devicePixelRatioF();
+    return {static_cast<int>(std::lround(device.width())),
+            static_cast<int>(std::lround(device.height()))};
+}
+
 // Stretching the picture when it arrives rather than at every paint keeps a quarter of the
 // pixels in memory. Where the box is no whole number of device pixels (a scale such as 150 %)
 // its edges fall between pixels, so there the picture is kept whole and stretched as it is drawn.

@@ -16,6 +16,9 @@ public:
     // Keeps the picture only as it is drawn, stretched to the box once in device pixels.
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
+    // The picture's box inside the border, in device pixels: the size a picture drawn for this
+    // card is best made at.
+    QSize DevicePictureSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

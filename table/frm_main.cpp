@@ -1,10 +1,11 @@
 #include "frm_main.h"
 
 #include "announcement.h"
+#include "appearance.h"
 #include "caption_fit.h"
-#include "card_loader.h"
 #include "card_names.h"
 #include "card_widget.h"
+#include "frm_cards.h"
 #include "hand_group.h"
 #include "key_presses.h"
 #include "odds.h"
@@ -18,17 +19,20 @@
 #include "table_accessibility.h"
 #include "table_layout.h"
 #include "table_status_bar.h"
+#include "table_pictures.h"
 #include "translated_line.h"
 #include "turns.h"
-#include "twips.h"
 #include "written_lines.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <algorithm>
+#include <cmath>
 
 namespace krandel {
 
@@ -39,17 +43,20 @@ const QString kShowOddsKey = QStringLiteral("ShowOdds");
 const QString kOn = QStringLiteral("1");
 const QString kOff = QStringLiteral("0");
 
-QRect SlotRect(int slot) {
+QRect SlotRect(TableZoom zoom, int slot) {
     const bool dealer = slot >= kDealerUpSlot;
     const int column = dealer ? slot - kDealerUpSlot : slot;
-    return TwipsRect(kCardRowLeft + kCardSpacing * column, dealer ? kDealerRowTop : kPlayerRowTop,
+    return zoom.Rect(kCardRowLeft + kCardSpacing * column, dealer ? kDealerRowTop : kPlayerRowTop,
                      kCardWidth, kCardHeight);
 }
 
-QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidget* parent) {
+QRect ButtonRect(TableZoom zoom, int top) {
+    return zoom.Rect(kButtonColumnLeft, top, kButtonWidth, kButtonHeight);
+}
+
+QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(TwipsRect(kButtonColumnLeft, top, kButtonWidth, kButtonHeight));
     button->setAutoDefault(false);
     PressByKeys(button);
     return button;
@@ -57,8 +64,9 @@ QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidg
 
 } // namespace
 
-frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings)
-    : state_(state), settings_(settings) {
+frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings,
+                 Appearance& appearance)
+    : state_(state), settings_(settings), appearance_(appearance), zoom_(appearance.Zoom()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Krandel"));
     setWindowIcon(ProgramIcon());
@@ -66,6 +74,10 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     InstallTableAccessibility();
     BuildTable();
     BuildMenus();
+    Arrange();
+    PlaceTable();
+    ScaleFonts();
+    pictures_ = std::make_unique<TablePictures>(appearance_, zoom_, Card1[0]->DevicePictureSize());
     // The least size that holds the menu bar, the table and the status bar is known once the
     // layout has been worked out. Showing the window would work it out only once the platform's
     // window exists, and growing that one places it by its inside rather than its frame; so the
@@ -73,10 +85,18 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
     ensurePolished();
     layout()->activate();
 
-    restoredFrame_ = RestorePlacement(*this, settings_);
+    const QSize zoomedTableGrowth =
+        zoom_.Size(kTableWidth, kTableHeight) - TableZoom().Size(kTableWidth, kTableHeight);
+    restoredFrame_ =
+        RestorePlacement(*this, settings_, PlatformPositionControl(), zoomedTableGrowth);
     new PlacementKeeper(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
     FocusFirstEnabledButton();
+}
+
+// The focus moves while the children go, and must no longer reach the table then.
+frmMain::~frmMain() {
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void frmMain::FitRestoredFrame() {
@@ -87,23 +107,26 @@ void frmMain::BuildTable() {
     lines_ = new WrittenLines(this);
     lines_->setObjectName(QStringLiteral("Table"));
     lines_->setAccessibleName(tr("Card table"));
-    // Nothing on the table moves with the window, so the window never shrinks it: a frame stored
-    // too small for the menu bar, the table and the status bar grows to hold them.
-    lines_->setMinimumSize(TwipsToPixels(kTableWidth), TwipsToPixels(kTableHeight));
     setCentralWidget(lines_);
     statusBar_ = new TableStatusBar(this);
     setStatusBar(statusBar_);
+    // Whatever takes the focus on a table larger than its window comes into sight, whether Tab
+    // took it there or the end of a hand.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (auto* area = qobject_cast<QScrollArea*>(centralWidget());
+            area != nullptr && now != nullptr && lines_->isAncestorOf(now)) {
+            area->ensureWidgetVisible(now, zoom_.Pixels(kCardRowLeft), zoom_.Pixels(kPlayerRowTop));
+        }
+    });
 
     // Siblings stack in the order they are made: each card above the one to its left, the cover
     // above every card, the buttons above everything.
     for (int slot = 0; slot < kSlotCount; ++slot) {
         Card1[slot] = new CardWidget(lines_);
         Card1[slot]->setObjectName(QStringLiteral("Card1_%1").arg(slot));
-        Card1[slot]->setGeometry(SlotRect(slot));
     }
     Image1 = new CardWidget(lines_);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(SlotRect(kHoleSlot));
 
     playerHand_ = new HandGroup(tr("Your cards"), lines_);
     for (int slot = 0; slot < kDealerUpSlot; ++slot) {
@@ -118,15 +141,13 @@ void frmMain::BuildTable() {
 
     odds_ = new OddsPanel(lines_);
     odds_->setObjectName(QStringLiteral("Odds"));
-    odds_->setGeometry(TwipsRect(kOddsLeft, kOddsTop, kOddsWidth, kOddsHeight));
 
     //: A narrow button: no wider than "New Game"
-    Command1 = MakeButton(tr("Hit Me"), "Command1", kHitMeTop, lines_);
+    Command1 = MakeButton(tr("Hit Me"), "Command1", lines_);
     //: A narrow button: no wider than "New Game"
-    Command2 = MakeButton(tr("Stay"), "Command2", kStayTop, lines_);
+    Command2 = MakeButton(tr("Stay"), "Command2", lines_);
     //: A narrow button: deals a fresh hand; no wider than "New Game"
-    Command3 = MakeButton(tr("New Game"), "Command3", kNewGameTop, lines_);
-    FitCaptionFont({Command1, Command2, Command3});
+    Command3 = MakeButton(tr("New Game"), "Command3", lines_);
     connect(Command1, &QPushButton::clicked, this, [this] {
         Play([this] { Hit(state_, *this); });
         emit Played();
@@ -154,6 +175,8 @@ void frmMain::BuildMenus() {
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::ExitRequested);
 
+    BuildViewMenu();
+
     QMenu* mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     QAction* mnuHelpRules = mnuHelp->addAction(tr("How to &Play"));
@@ -174,6 +197,161 @@ void frmMain::BuildMenus() {
     QAction* mnuHelpAbout = mnuHelp->addAction(tr("&About "));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::AboutRequested);
+}
+
+void frmMain::BuildViewMenu() {
+    QMenu* mnuView = menuBar()->addMenu(tr("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    QAction* mnuViewCards = mnuView->addAction(tr("&Cards..."));
+    mnuViewCards->setObjectName(QStringLiteral("mnuViewCards"));
+    connect(mnuViewCards, &QAction::triggered, this, &frmMain::ChooseCards);
+    mnuView->addSeparator();
+    mnuViewZoomIn = mnuView->addAction(tr("Zoom &In"));
+    mnuViewZoomIn->setObjectName(QStringLiteral("mnuViewZoomIn"));
+    // Ctrl+= as well, for the keyboards that put + on Shift and =.
+    mnuViewZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(mnuViewZoomIn, &QAction::triggered, this, [this] { Zoom(zoom_.In()); });
+    mnuViewZoomOut = mnuView->addAction(tr("Zoom &Out"));
+    mnuViewZoomOut->setObjectName(QStringLiteral("mnuViewZoomOut"));
+    mnuViewZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(mnuViewZoomOut, &QAction::triggered, this, [this] { Zoom(zoom_.Out()); });
+    mnuViewActualSize = mnuView->addAction(tr("&Actual Size"));
+    mnuViewActualSize->setObjectName(QStringLiteral("mnuViewActualSize"));
+    mnuViewActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(mnuViewActualSize, &QAction::triggered, this, [this] { Zoom(TableZoom()); });
+}
+
+// Every place on the table, from its twips at the table's zoom.
+void frmMain::Arrange() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        Card1[slot]->setGeometry(SlotRect(zoom_, slot));
+    }
+    Image1->setGeometry(SlotRect(zoom_, kHoleSlot));
+    Command1->setGeometry(ButtonRect(zoom_, kHitMeTop));
+    Command2->setGeometry(ButtonRect(zoom_, kStayTop));
+    Command3->setGeometry(ButtonRect(zoom_, kNewGameTop));
+    odds_->setGeometry(zoom_.Rect(kOddsLeft, kOddsTop, kOddsWidth, kOddsHeight));
+    lines_->SetStrip(zoom_.Pixels(kLinesLeft), zoom_.Pixels(kLinesTop), zoom_.Pixels(kLinesRight));
+    // Nothing on the table moves with the window, so the window never shrinks it: a frame stored
+    // too small for the menu bar, the table and the status bar grows to hold them. Zoomed, the
+    // table lies in a scroll area, and the window may be smaller than the table.
+    lines_->setMinimumSize(zoom_.Size(kTableWidth, kTableHeight));
+    mnuViewZoomIn->setEnabled(zoom_.CanZoomIn());
+    mnuViewZoomOut->setEnabled(zoom_.CanZoomOut());
+    mnuViewActualSize->setEnabled(!zoom_.IsActualSize());
+}
+
+// At actual size the table is the window's client area, as it always was, and a smaller window
+// cuts it off; zoomed, it lies in a scroll area, so that a table larger than the screen leaves
+// room for can still be seen whole.
+void frmMain::PlaceTable() {
+    auto* area = qobject_cast<QScrollArea*>(centralWidget());
+    if (zoom_.IsActualSize() == (area == nullptr)) {
+        return;
+    }
+    QWidget* focused = focusWidget();
+    if (area == nullptr) {
+        takeCentralWidget();
+        area = new QScrollArea;
+        area->setObjectName(QStringLiteral("TableArea"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setWidgetResizable(true);
+        area->setWidget(lines_);
+        setCentralWidget(area);
+    } else {
+        area->takeWidget();
+        setCentralWidget(lines_);
+    }
+    if (focused != nullptr) {
+        focused->setFocus();
+    }
+}
+
+// The written lines and the captions grow with the table from the window's own font, and the
+// captions are fitted to their buttons anew. At actual size the table keeps the font it
+// inherits, as it always has.
+void frmMain::ScaleFonts() {
+    if (!zoom_.IsActualSize() || lines_->testAttribute(Qt::WA_SetFont)) {
+        lines_->setFont(zoom_.IsActualSize() ? QFont() : zoom_.Font(font()));
+    }
+    for (QPushButton* button : {Command1, Command2, Command3}) {
+        if (button->testAttribute(Qt::WA_SetFont)) {
+            button->setFont(QFont());
+        }
+    }
+    FitCaptionFont({Command1, Command2, Command3});
+}
+
+// Every card dealt, and the cover, drawn again from the deck and zoom as they are now.
+void frmMain::ShowPictures() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pictures_ = std::make_unique<TablePictures>(appearance_, zoom_, Card1[0]->DevicePictureSize());
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (const std::string name = FacePictureName(state_.CardRank[slot], state_.CardSuit[slot]);
+            !name.empty()) {
+            Card1[slot]->SetPicture(pictures_->Load(name));
+        }
+    }
+    if (!Image1->Picture().isNull()) {
+        Image1->SetPicture(pictures_->Load(std::string(kCardBackPictureName)));
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::Zoom(TableZoom zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    const TableZoom before = zoom_;
+    // The table's area as the window is now, should a zoom come before the layout caught up.
+    layout()->activate();
+    const QSize area = centralWidget()->size();
+    zoom_ = zoom;
+    appearance_.SetZoom(zoom_);
+    Arrange();
+    PlaceTable();
+    ScaleFonts();
+    ShowPictures();
+    FitWindowToZoom(before, area);
+}
+
+// The table's area grows or shrinks with the zoom, keeping whatever room around the table the
+// player gave it, and zoomed it is never smaller than the table as designed at that zoom; all
+// within the screen. It is worked out from the area at actual size, so that zooming in and out
+// again comes back to the pixel, unless the player has resized the window in between. A maximized
+// window stays as it is.
+void frmMain::FitWindowToZoom(TableZoom before, QSize area) {
+    if (isMaximized() || isFullScreen()) {
+        return;
+    }
+    if (area != zoomedArea_) {
+        unzoomedArea_ = QSizeF(area) * (100.0 / before.Percent());
+    }
+    const QSizeF scaled = unzoomedArea_ * (zoom_.Percent() / 100.0);
+    QSize grown(static_cast<int>(std::lround(scaled.width())),
+                static_cast<int>(std::lround(scaled.height())));
+    if (!zoom_.IsActualSize()) {
+        grown = grown.expandedTo(zoom_.Size(kTableWidth, kTableHeight));
+    }
+    zoomedArea_ = grown;
+    const QRect frame =
+        FrameWithinReach(QRect(frameGeometry().topLeft(), frameGeometry().size() + (grown - area)));
+    if (PlatformPositionControl() == PositionControl::Full) {
+        move(frame.topLeft());
+    }
+    FitFrame(*this, frame);
+}
+
+void frmMain::ChooseCards() {
+    auto* dialog = new frmCards(appearance_.ShownDeck().name, appearance_.MissingDeck(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &frmCards::DeckChosen, this, [this](const Deck& deck) {
+        appearance_.ChooseDeck(deck);
+        ShowPictures();
+    });
+    dialog->open();
 }
 
 // Cards and lines are pictures to a screen reader; after every move the player is also told in
@@ -278,7 +456,7 @@ void frmMain::SetSlotVisible(int slot, bool visible) {
 void frmMain::SetSlotFace(int slot, int rank, int suit) {
     const std::string name = FacePictureName(rank, suit);
     if (!name.empty()) {
-        Card1[slot]->SetPicture(LoadCardPicture(name));
+        Card1[slot]->SetPicture(pictures_->Load(name));
         Card1[slot]->setAccessibleName(SpokenCardName(rank, suit));
     }
 }
@@ -288,7 +466,7 @@ void frmMain::SetCoverVisible(bool visible) {
 }
 
 void frmMain::SetCoverBack() {
-    Image1->SetPicture(LoadCardPicture(kCardBackPictureName));
+    Image1->SetPicture(pictures_->Load(std::string(kCardBackPictureName)));
     Image1->setAccessibleName(tr("Face-down card"));
 }
 

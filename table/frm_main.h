@@ -2,12 +2,16 @@
 
 #include "game_state.h"
 #include "table_surface.h"
+#include "table_zoom.h"
 
 #include <QMainWindow>
 #include <QRect>
+#include <QSize>
+#include <QSizeF>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -16,22 +20,27 @@ class QPushButton;
 namespace krandel {
 
 class Announcement;
+class Appearance;
 class CardWidget;
 class HandGroup;
 class OddsPanel;
 class RandomSource;
 class SettingsStore;
 class TableStatusBar;
+class TablePictures;
 class WrittenLines;
 
 // The card table. Its load (the constructor) restores the stored placement and deals; its
 // unload (closing it) stores the placement. Window-level commands go out as signals, since
-// a new game replaces the whole window.
+// a new game replaces the whole window. The View menu changes the table in place: its deck and
+// its zoom, which the appearance keeps for the tables after it.
 class frmMain : public QMainWindow, public TableSurface {
     Q_OBJECT
 
 public:
-    frmMain(GameState& state, RandomSource& random, SettingsStore& settings);
+    frmMain(GameState& state, RandomSource& random, SettingsStore& settings,
+            Appearance& appearance);
+    ~frmMain() override;
 
     // Sizes the window once more for the frame it was loaded with, as the decoration learnt
     // since asks (LearnDecoration); before it is first shown.
@@ -43,6 +52,11 @@ public:
     void SetCoverBack() override;
     void WriteLine(const std::vector<LineItem>& items) override;
     void DisablePlayButtons() override;
+
+    // Draws the table at this zoom, the window growing or shrinking with it, and keeps it.
+    void Zoom(TableZoom zoom);
+    // Opens the Cards dialog, whose choice the table shows at once.
+    void ChooseCards();
 
 signals:
     void NewGameRequested();
@@ -63,6 +77,12 @@ protected:
 private:
     void BuildTable();
     void BuildMenus();
+    void BuildViewMenu();
+    void Arrange();
+    void PlaceTable();
+    void ScaleFonts();
+    void ShowPictures();
+    void FitWindowToZoom(TableZoom before, QSize area);
     void Play(const std::function<void()>& move);
     void Announce(qsizetype firstNewLine);
     void FocusFirstEnabledButton();
@@ -73,6 +93,11 @@ private:
 
     GameState& state_;
     SettingsStore& settings_;
+    Appearance& appearance_;
+    TableZoom zoom_;
+    std::unique_ptr<TablePictures> pictures_;
+    QSizeF unzoomedArea_; // the table's area at actual size, once zoomed
+    QSize zoomedArea_;    // the area the last zoom asked for
     QRect restoredFrame_;
     bool frameFitted_ = false;
 
@@ -90,6 +115,9 @@ private:
     TableStatusBar* statusBar_ = nullptr;
     QAction* mnuHelpHint = nullptr;
     QAction* mnuHelpShowOdds = nullptr;
+    QAction* mnuViewZoomIn = nullptr;
+    QAction* mnuViewZoomOut = nullptr;
+    QAction* mnuViewActualSize = nullptr;
 };
 
 } // namespace krandel

@@ -106,6 +106,12 @@ void OddsPanel::changeEvent(QEvent* event) {
     }
 }
 
+// A zoom gives the panel a new size, and the text is fitted to it anew.
+void OddsPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitFont();
+}
+
 void OddsPanel::paintEvent(QPaintEvent*) {
     const Layout layout = LaidOut(textFont_);
     QPainter painter(this);

@@ -50,12 +50,14 @@ bool Usable(float twips, const PlacementKey& key) {
     return !key.isSize || twips >= kTwipsPerPixel;
 }
 
-int ReadPixels(const SettingsStore& store, const PlacementKey& key) {
-    const QString text = store.GetSetting(key.name, QString::number(key.fallback));
+// The stored value in pixels; where it is missing or no usable number, its key's default grown by
+// growth.
+int ReadPixels(const SettingsStore& store, const PlacementKey& key, int growth = 0) {
+    const QString text = store.GetSetting(key.name, QString());
     bool isNumber = false;
-    float twips = text.trimmed().toFloat(&isNumber);
+    const float twips = text.trimmed().toFloat(&isNumber);
     if (!isNumber || !Usable(twips, key)) {
-        twips = key.fallback;
+        return static_cast<int>(std::lround(key.fallback / kTwipsPerPixel)) + growth;
     }
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
@@ -131,17 +133,22 @@ void NotePlacement(const QWidget& window, SettingsStore& store, PositionControl 
 
 } // namespace
 
+QRect FrameWithinReach(const QRect& frame) {
+    return WithinReach(frame);
+}
+
 PositionControl PlatformPositionControl() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
                ? PositionControl::SizeOnly
                : PositionControl::Full;
 }
 
-QRect RestorePlacement(QWidget& window, const SettingsStore& store, PositionControl control) {
+QRect RestorePlacement(QWidget& window, const SettingsStore& store, PositionControl control,
+                       QSize defaultGrowth) {
     const int left = ReadPixels(store, kLeft);
     const int top = ReadPixels(store, kTop);
-    const int width = ReadPixels(store, kWidth);
-    const int height = ReadPixels(store, kHeight);
+    const int width = ReadPixels(store, kWidth, defaultGrowth.width());
+    const int height = ReadPixels(store, kHeight, defaultGrowth.height());
     const QRect stored(left, top, width, height);
     const QRect frame = stored == FrameLeftThisRun() ? stored : WithinReach(stored);
     if (control == PositionControl::Full) {

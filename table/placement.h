@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <chrono>
 
@@ -26,8 +27,14 @@ namespace krandel {
 enum class PositionControl { Full, SizeOnly };
 PositionControl PlatformPositionControl();
 
+// A frame brought within reach as RestorePlacement brings the stored one.
+QRect FrameWithinReach(const QRect& frame);
+
+// Where a stored width or height gives way to its default, the default grows by defaultGrowth:
+// a zoomed table with no size of its own opens large enough for the table.
 QRect RestorePlacement(QWidget& window, const SettingsStore& store,
-                       PositionControl control = PlatformPositionControl());
+                       PositionControl control = PlatformPositionControl(),
+                       QSize defaultGrowth = QSize(0, 0));
 void FitFrame(QWidget& window, const QRect& frame);
 
 // What the window manager puts around a table window, learnt before any window was shown; the

@@ -3,7 +3,8 @@
 namespace krandel {
 
 // Where everything sits on the table, in twips from the top-left corner of the window's client
-// area. The table never moves anything: a larger window only shows more green.
+// area at actual size; TableZoom scales them all alike. The table never moves anything: a larger
+// window only shows more green.
 
 // The table itself, the window's client area as it was designed: below the menu bar and above
 // the status bar, however small a frame the window was given.

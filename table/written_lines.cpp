@@ -1,8 +1,5 @@
 #include "written_lines.h"
 
-#include "table_layout.h"
-#include "twips.h"
-
 #include <QPainter>
 
 namespace krandel {
@@ -11,18 +8,16 @@ namespace {
 
 constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// The strip's left edge and width in pixels.
-int StripLeft() {
-    return TwipsToPixels(kLinesLeft);
-}
-
-int StripWidth() {
-    return TwipsToPixels(kLinesRight) - StripLeft();
-}
-
 } // namespace
 
 WrittenLines::WrittenLines(QWidget* parent) : QWidget(parent) {}
+
+void WrittenLines::SetStrip(int left, int top, int right) {
+    stripLeft_ = left;
+    stripTop_ = top;
+    stripWidth_ = right - left;
+    update();
+}
 
 void WrittenLines::AddLine(const QString& line) {
     lines_.append(line);
@@ -35,9 +30,9 @@ void WrittenLines::AddLine(const QString& line) {
 QRect WrittenLines::LineRect(int index) const {
     const QFontMetrics metrics = fontMetrics();
     QRect line;
-    int top = TwipsToPixels(kLinesTop);
+    int top = stripTop_;
     for (int before = 0; before <= index; ++before) {
-        line = metrics.boundingRect(QRect(StripLeft(), top, StripWidth(), QWIDGETSIZE_MAX),
+        line = metrics.boundingRect(QRect(stripLeft_, top, stripWidth_, QWIDGETSIZE_MAX),
                                     kWrapFlags, lines_[before]);
         top = line.bottom() + 1 + metrics.leading();
     }
@@ -49,7 +44,7 @@ void WrittenLines::paintEvent(QPaintEvent*) {
     for (int index = 0; index < lines_.size(); ++index) {
         // Laid out across the whole strip, as it was measured.
         const QRect line = LineRect(index);
-        painter.drawText(QRect(StripLeft(), line.top(), StripWidth(), line.height()), kWrapFlags,
+        painter.drawText(QRect(stripLeft_, line.top(), stripWidth_, line.height()), kWrapFlags,
                          lines_[index]);
     }
 }

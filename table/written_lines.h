@@ -13,6 +13,8 @@ class WrittenLines : public QWidget {
 public:
     explicit WrittenLines(QWidget* parent = nullptr);
 
+    // The strip the lines are written in: its left and right edges and the top of the first line.
+    void SetStrip(int left, int top, int right);
     void AddLine(const QString& line);
     const QStringList& Lines() const { return lines_; }
     // Where the line with this index is drawn: one below the other, each wrapped at word breaks
@@ -24,6 +26,9 @@ protected:
 
 private:
     QStringList lines_;
+    int stripLeft_ = 0;
+    int stripTop_ = 0;
+    int stripWidth_ = 0;
 };
 
 } // namespace krandel

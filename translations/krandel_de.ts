@@ -169,6 +169,17 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 in vier Farben</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>Das zuvor gewählte Kartendeck „%1“ ist nicht mehr zu finden oder kann nicht mehr gezeichnet werden, daher zeigt der Tisch das Standard-Kartendeck.</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Kartendecks</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1 (kann nicht gezeichnet werden)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>Show the &amp;Odds While Playing</source>
         <translation>&amp;Gewinnchancen beim Spielen zeigen</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>&amp;Karten...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Verk&amp;leinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tipp und Gewinnchancen&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Hilfe &amp;gt; Tipp) zeigt neben den Karten der Bank, wie wahrscheinlich Sie gewinnen, Remis spielen oder verlieren, wenn Sie bleiben und wenn Sie eine Karte nehmen, wie wahrscheinlich die nächste Karte Sie über 21 bringt und welcher Zug besser ist. Hilfe &amp;gt; Gewinnchancen beim Spielen zeigen hält sie nach jeder Karte auf dem Tisch. Jede Karte, die Sie nicht sehen, auch die verdeckte Karte der Bank, zählt dabei mit gleicher Wahrscheinlichkeit als jede Karte, die nicht auf dem Tisch liegt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Karten und Größe&lt;/h3&gt;&lt;p&gt;Ansicht &amp;gt; Karten wählt das Kartendeck, mit dem gegeben wird: das Standard-Kartendeck, das Standard-Kartendeck in vier Farben (grünes Kreuz, blaues Karo) oder jedes auf diesem Rechner installierte Kartendeck der KDE-Kartenspiele. &lt;b&gt;Strg++&lt;/b&gt; (oder &lt;b&gt;Strg+=&lt;/b&gt;) vergrößert den ganzen Tisch, &lt;b&gt;Strg+-&lt;/b&gt; verkleinert ihn, in Stufen von 100 % bis 300 %; &lt;b&gt;Strg+0&lt;/b&gt; stellt die Originalgröße wieder her. &lt;b&gt;Alt+A&lt;/b&gt; öffnet das Menü Ansicht. Krandel speichert Kartendeck und Größe mit seinen übrigen Einstellungen und zeichnet jedes Kartendeck für jede Größe einmal in %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,17 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 en cuatro colores</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>La baraja «%1» elegida antes ya no se encuentra o no se puede dibujar, así que la mesa muestra la baraja estándar.</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Barajas</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1 (no se puede dibujar)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>Show the &amp;Odds While Playing</source>
         <translation>&amp;Mostrar las probabilidades al jugar</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>&amp;Cartas...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Pista y probabilidades&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Ayuda &amp;gt; Pista) muestra junto a las cartas de la banca tus probabilidades de ganar, empatar y perder si te plantas y si pides, la probabilidad de que la siguiente carta te pase de 21, y qué jugada es mejor. Ayuda &amp;gt; Mostrar las probabilidades al jugar las mantiene a la vista tras cada carta. Las probabilidades cuentan cada carta que no ves, también la carta oculta, como igual de probable de ser cualquier carta que no esté en la mesa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cartas y tamaño&lt;/h3&gt;&lt;p&gt;Ver &amp;gt; Cartas elige la baraja con la que se reparte: la baraja estándar, la baraja estándar en cuatro colores (tréboles verdes, diamantes azules) o cualquier baraja de los juegos de cartas de KDE instalada en este ordenador. &lt;b&gt;Control++&lt;/b&gt; (o &lt;b&gt;Control+=&lt;/b&gt;) agranda toda la mesa y &lt;b&gt;Control+-&lt;/b&gt; la reduce, en pasos del 100 % al 300 %; &lt;b&gt;Control+0&lt;/b&gt; la devuelve a su tamaño real. &lt;b&gt;Alt+V&lt;/b&gt; abre el menú Ver. Krandel guarda la baraja y el tamaño con el resto de su configuración, y dibuja cada baraja una vez por cada tamaño en %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

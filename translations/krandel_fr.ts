@@ -169,6 +169,17 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 en quatre couleurs</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>Le jeu de cartes «&#xa0;%1&#xa0;» choisi auparavant est introuvable ou ne peut plus être dessiné&#xa0;; la table montre donc le jeu standard.</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Jeux de cartes</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1 (impossible à dessiner)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>Show the &amp;Odds While Playing</source>
         <translation>Afficher les &amp;chances en jouant</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>&amp;Cartes...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Indice et chances&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Aide &amp;gt; Indice) affiche à côté des cartes du croupier vos chances de gagner, de faire égalité et de perdre si vous restez et si vous tirez, la chance que la prochaine carte vous fasse dépasser 21, et le meilleur coup. Aide &amp;gt; Afficher les chances en jouant les tient à jour après chaque carte. Les chances comptent chaque carte que vous ne voyez pas, la carte cachée aussi, comme pouvant être avec la même probabilité n’importe quelle carte qui n’est pas sur la table.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cartes et taille&lt;/h3&gt;&lt;p&gt;Affichage &amp;gt; Cartes choisit le jeu de cartes avec lequel on distribue&#xa0;: le jeu standard, le jeu standard en quatre couleurs (trèfles verts, carreaux bleus) ou tout jeu de cartes des jeux KDE installé sur cet ordinateur. &lt;b&gt;Ctrl++&lt;/b&gt; (ou &lt;b&gt;Ctrl+=&lt;/b&gt;) agrandit toute la table et &lt;b&gt;Ctrl+-&lt;/b&gt; la réduit, par paliers de 100&#xa0;% à 300&#xa0;%&#xa0;; &lt;b&gt;Ctrl+0&lt;/b&gt; lui rend sa taille réelle. &lt;b&gt;Alt+H&lt;/b&gt; ouvre le menu Affichage. Krandel conserve le jeu de cartes et la taille avec ses autres réglages, et dessine chaque jeu une fois pour chaque taille dans %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

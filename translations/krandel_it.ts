@@ -169,6 +169,17 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 a quattro colori</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>Il mazzo «%1» scelto in precedenza non si trova più o non si può più disegnare, quindi il tavolo mostra il mazzo standard.</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Mazzi</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1 (non si può disegnare)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>Show the &amp;Odds While Playing</source>
         <translation>Mostra le &amp;probabilità durante il gioco</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>&amp;Carte...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ri&amp;duci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>Dimensione &amp;reale</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Suggerimento e probabilità&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Aiuto &amp;gt; Suggerimento) mostra accanto alle carte del banco le tue probabilità di vincere, pareggiare e perdere se stai e se chiedi carta, la probabilità che la prossima carta ti faccia superare 21, e quale mossa conviene. Aiuto &amp;gt; Mostra le probabilità durante il gioco le tiene aggiornate dopo ogni carta. Le probabilità contano ogni carta che non vedi, anche la carta coperta, come ugualmente probabile di essere una qualsiasi carta che non è sul tavolo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Carte e dimensioni&lt;/h3&gt;&lt;p&gt;Visualizza &amp;gt; Carte sceglie il mazzo con cui si distribuisce: il mazzo standard, il mazzo standard a quattro colori (fiori verdi, quadri blu) o qualsiasi mazzo dei giochi di carte di KDE installato su questo computer. &lt;b&gt;Ctrl++&lt;/b&gt; (o &lt;b&gt;Ctrl+=&lt;/b&gt;) ingrandisce tutto il tavolo e &lt;b&gt;Ctrl+-&lt;/b&gt; lo riduce, a passi dal 100% al 300%; &lt;b&gt;Ctrl+0&lt;/b&gt; lo riporta alla dimensione reale. &lt;b&gt;Alt+V&lt;/b&gt; apre il menu Visualizza. Krandel conserva il mazzo e la dimensione con le altre impostazioni e disegna ogni mazzo una volta per ogni dimensione in %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,17 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1（4色）</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>以前に選んだデッキ「%1」が見つからないか描画できないため、テーブルには標準のデッキを表示しています。</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>デッキ</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1（描画できません）</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>Show the &amp;Odds While Playing</source>
         <translation>プレイ中に確率を表示(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>カード(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;ヒントと確率&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt;（［ヘルプ］&amp;gt;［ヒント］）で、ディーラーのカードの横に、スタンドした場合とヒットした場合の勝ち・引き分け・負けの確率、次のカードで21を超える確率、どちらの手が有利かを表示します。［ヘルプ］&amp;gt;［プレイ中に確率を表示］をオンにすると、カードが配られるたびに更新されます。確率は、見えていないカード（伏せたカードも含む）が、テーブルにないどのカードである可能性も等しいものとして計算します。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;カードとサイズ&lt;/h3&gt;&lt;p&gt;［表示］&amp;gt;［カード］で、配るデッキを選びます。標準のデッキ、4色の標準のデッキ（緑のクラブ、青のダイヤ）、またはこのコンピューターにインストールされている KDE のカードゲームのデッキから選べます。&lt;b&gt;Ctrl++&lt;/b&gt;（または &lt;b&gt;Ctrl+=&lt;/b&gt;）でテーブル全体を大きく、&lt;b&gt;Ctrl+-&lt;/b&gt; で小さくします。100% から 300% まで段階的に変わります。&lt;b&gt;Ctrl+0&lt;/b&gt; で実際のサイズに戻ります。&lt;b&gt;Alt+V&lt;/b&gt; で［表示］メニューを開きます。Krandel はデッキとサイズをほかの設定と一緒に保存し、各デッキをサイズごとに一度だけ %1 に描画します。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

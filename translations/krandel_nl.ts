@@ -169,6 +169,17 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 in vier kleuren</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>Kaarten</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>Het eerder gekozen kaartspel “%1” is niet meer te vinden of kan niet meer worden getekend, dus de tafel toont het standaardkaartspel.</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Kaartspellen</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1 (kan niet worden getekend)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>Show the &amp;Odds While Playing</source>
         <translation>&amp;Kansen tonen tijdens het spel</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Beeld</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>&amp;Kaarten...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Uitzoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Werkelijke grootte</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Tip en kansen&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Tip) toont naast de kaarten van de bank je kans om te winnen, gelijk te spelen en te verliezen als je past en als je een kaart neemt, de kans dat de volgende kaart je boven 21 brengt, en welke zet beter is. Help &amp;gt; Kansen tonen tijdens het spel houdt ze bij na elke kaart. De kansen rekenen elke kaart die je niet ziet, ook de gesloten kaart, als even waarschijnlijk elke kaart die niet op tafel ligt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Kaarten en grootte&lt;/h3&gt;&lt;p&gt;Beeld &amp;gt; Kaarten kiest het kaartspel waarmee gedeeld wordt: het standaardkaartspel, het standaardkaartspel in vier kleuren (groene klaveren, blauwe ruiten) of elk kaartspel van de KDE-kaartspellen dat op deze computer staat. &lt;b&gt;Ctrl++&lt;/b&gt; (of &lt;b&gt;Ctrl+=&lt;/b&gt;) maakt de hele tafel groter en &lt;b&gt;Ctrl+-&lt;/b&gt; kleiner, in stappen van 100% tot 300%; &lt;b&gt;Ctrl+0&lt;/b&gt; zet hem terug op de werkelijke grootte. &lt;b&gt;Alt+B&lt;/b&gt; opent het menu Beeld. Krandel bewaart het kaartspel en de grootte bij de andere instellingen en tekent elk kaartspel één keer per grootte in %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,17 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 w czterech kolorach</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowa</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>Karty</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>Wybranej wcześniej talii „%1” nie można już znaleźć ani narysować, więc stół pokazuje talię standardową.</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Talie</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1 (nie można narysować)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>Show the &amp;Odds While Playing</source>
         <translation>Pokazuj &amp;szanse podczas gry</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>&amp;Karty...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Rzeczywisty rozmiar</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Podpowiedź i szanse&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Pomoc &amp;gt; Podpowiedź) pokazuje obok kart krupiera twoje szanse na wygraną, remis i przegraną, jeśli spasujesz i jeśli dobierzesz, szansę, że następna karta przekroczy 21, oraz który ruch jest lepszy. Pomoc &amp;gt; Pokazuj szanse podczas gry odświeża je po każdej karcie. Szanse liczą każdą kartę, której nie widzisz, także zakrytą kartę krupiera, jako tak samo prawdopodobną każdą kartę, której nie ma na stole.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Karty i rozmiar&lt;/h3&gt;&lt;p&gt;Widok &amp;gt; Karty wybiera talię, z której się rozdaje: talię standardową, talię standardową w czterech kolorach (zielone trefle, niebieskie kara) albo dowolną talię gier karcianych KDE zainstalowaną na tym komputerze. &lt;b&gt;Ctrl++&lt;/b&gt; (lub &lt;b&gt;Ctrl+=&lt;/b&gt;) powiększa cały stół, a &lt;b&gt;Ctrl+-&lt;/b&gt; go zmniejsza, stopniowo od 100% do 300%; &lt;b&gt;Ctrl+0&lt;/b&gt; przywraca rzeczywisty rozmiar. &lt;b&gt;Alt+W&lt;/b&gt; otwiera menu Widok. Krandel zapamiętuje talię i rozmiar razem z pozostałymi ustawieniami i rysuje każdą talię raz dla każdego rozmiaru w %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,17 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 em quatro cores</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>O baralho “%1” escolhido antes não foi encontrado ou não pode mais ser desenhado, por isso a mesa mostra o baralho padrão.</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Baralhos</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1 (não pode ser desenhado)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>Show the &amp;Odds While Playing</source>
         <translation>Mostrar as &amp;chances durante o jogo</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>&amp;Cartas...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Dica e chances&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Ajuda &amp;gt; Dica) mostra ao lado das cartas da banca suas chances de ganhar, empatar e perder se você parar e se pedir, a chance de a próxima carta passar de 21, e qual jogada é melhor. Ajuda &amp;gt; Mostrar as chances durante o jogo as mantém atualizadas após cada carta. As chances contam cada carta que você não vê, inclusive a carta virada para baixo, como igualmente provável de ser qualquer carta que não está na mesa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Cartas e tamanho&lt;/h3&gt;&lt;p&gt;Exibir &amp;gt; Cartas escolhe o baralho com que as cartas são dadas: o baralho padrão, o baralho padrão em quatro cores (paus verdes, ouros azuis) ou qualquer baralho dos jogos de cartas do KDE instalado neste computador. &lt;b&gt;Ctrl++&lt;/b&gt; (ou &lt;b&gt;Ctrl+=&lt;/b&gt;) aumenta a mesa inteira e &lt;b&gt;Ctrl+-&lt;/b&gt; a diminui, em passos de 100% a 300%; &lt;b&gt;Ctrl+0&lt;/b&gt; a devolve ao tamanho real. &lt;b&gt;Alt+E&lt;/b&gt; abre o menu Exibir. O Krandel guarda o baralho e o tamanho com as outras configurações e desenha cada baralho uma vez para cada tamanho em %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,17 @@ Krandel загружает изображения карт из папки, из
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 в четыре цвета</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартная</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel загружает изображения карт из папки, из
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>Выбранную ранее колоду «%1» больше не удаётся найти или нарисовать, поэтому на столе стандартная колода.</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>Колоды</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1 (не удаётся нарисовать)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel загружает изображения карт из папки, из
         <source>Show the &amp;Odds While Playing</source>
         <translation>Показывать &amp;шансы во время игры</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>&amp;Карты...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>У&amp;величить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Уменьшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Исходный размер</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Подсказка и шансы&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Справка &amp;gt; Подсказка) показывает рядом с картами дилера ваши шансы выиграть, сыграть вничью и проиграть, если остановиться и если взять ещё, вероятность перебора со следующей картой и какой ход лучше. Справка &amp;gt; Показывать шансы во время игры обновляет их после каждой карты. Шансы считают каждую карту, которую вы не видите, и закрытую карту тоже, с равной вероятностью любой картой, которой нет на столе.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Карты и размер&lt;/h3&gt;&lt;p&gt;Вид &amp;gt; Карты выбирает колоду, которой сдают: стандартную колоду, стандартную колоду в четыре цвета (зелёные трефы, синие бубны) или любую колоду карточных игр KDE, установленную на этом компьютере. &lt;b&gt;Ctrl++&lt;/b&gt; (или &lt;b&gt;Ctrl+=&lt;/b&gt;) увеличивает весь стол, а &lt;b&gt;Ctrl+-&lt;/b&gt; уменьшает его, шагами от 100 % до 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; возвращает исходный размер. &lt;b&gt;Alt+В&lt;/b&gt; открывает меню «Вид». Krandel хранит колоду и размер вместе с остальными настройками и рисует каждую колоду один раз для каждого размера в %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

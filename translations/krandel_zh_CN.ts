@@ -169,6 +169,17 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     </message>
 </context>
 <context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1（四色）</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+</context>
+<context>
     <name>NoDisplay</name>
     <message>
         <source>there is no display platform &quot;%1&quot; (there are %2)</source>
@@ -399,6 +410,27 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     </message>
 </context>
 <context>
+    <name>krandel::frmCards</name>
+    <message>
+        <source>Cards</source>
+        <translation>纸牌</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; chosen before cannot be found or drawn any more, so the table shows the standard deck.</source>
+        <extracomment>%1 is the deck&apos;s name as the settings file keeps it</extracomment>
+        <translation>之前选择的牌组“%1”已找不到或无法绘制，因此牌桌显示标准牌组。</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation>牌组</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be drawn)</source>
+        <extracomment>Follows a deck&apos;s name in the list</extracomment>
+        <translation>%1（无法绘制）</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -467,6 +499,26 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <source>Show the &amp;Odds While Playing</source>
         <translation>游戏中显示概率(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Cards...</source>
+        <translation>纸牌(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -525,6 +577,10 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <message>
         <source>&lt;h3&gt;Hint and the odds&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt; (Help &amp;gt; Hint) shows beside the dealer&apos;s cards your chances of winning, drawing and losing if you stay and if you hit, the chance that the next card takes you over 21, and which move is better. Help &amp;gt; Show the Odds While Playing keeps them in view after every card. The chances count every card you cannot see, the hole card too, as equally likely to be any card that is not on the table.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;提示和概率&lt;/h3&gt;&lt;p&gt;&lt;b&gt;H&lt;/b&gt;（帮助 &amp;gt; 提示）在庄家的牌旁边显示你停牌和要牌时赢、平、输的概率，下一张牌让你超过 21 点的概率，以及哪种做法更好。帮助 &amp;gt; 游戏中显示概率会在每张牌之后更新这些数字。计算时，你看不到的每张牌（包括暗牌）都被视为等可能地是桌上没有的任意一张牌。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Cards and size&lt;/h3&gt;&lt;p&gt;View &amp;gt; Cards chooses the deck the game is dealt from: the standard deck, the standard deck in four colours (green clubs, blue diamonds) or any deck of KDE&apos;s card games installed on this computer. &lt;b&gt;Ctrl++&lt;/b&gt; (or &lt;b&gt;Ctrl+=&lt;/b&gt;) makes the whole table larger and &lt;b&gt;Ctrl+-&lt;/b&gt; smaller, in steps from 100 % to 300 %; &lt;b&gt;Ctrl+0&lt;/b&gt; brings it back to its actual size. &lt;b&gt;Alt+V&lt;/b&gt; opens the View menu. Krandel keeps the deck and the size with its other settings, and draws each deck once for each size into %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;纸牌与大小&lt;/h3&gt;&lt;p&gt;“视图 &amp;gt; 纸牌”选择发牌所用的牌组：标准牌组、四色标准牌组（绿色梅花、蓝色方块），或本机上安装的任何 KDE 纸牌游戏牌组。&lt;b&gt;Ctrl++&lt;/b&gt;（或 &lt;b&gt;Ctrl+=&lt;/b&gt;）放大整个牌桌，&lt;b&gt;Ctrl+-&lt;/b&gt; 缩小，从 100% 到 300% 逐级变化；&lt;b&gt;Ctrl+0&lt;/b&gt; 恢复实际大小。&lt;b&gt;Alt+V&lt;/b&gt; 打开“视图”菜单。Krandel 将牌组和大小与其他设置一起保存，并为每种大小将每个牌组在 %1 中绘制一次。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -83,9 +83,10 @@ TEST_F(TableWindow, ControlsSitAtTheirPlacesWithTheirCaptions) {
 TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
     auto table = Table();
     const QList<QAction*> menus = table->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&File");
-    EXPECT_EQ(menus[1]->text(), "&Help");
+    EXPECT_EQ(menus[1]->text(), "&View");
+    EXPECT_EQ(menus[2]->text(), "&Help");
     const QList<QAction*> file = menus[0]->menu()->actions();
     ASSERT_EQ(file.size(), 3);
     EXPECT_EQ(file[0]->objectName(), "mnuFileNew");
@@ -95,7 +96,22 @@ TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
     EXPECT_EQ(file[1]->text(), "&Statistics...");
     EXPECT_EQ(file[2]->objectName(), "mnuFileExit");
     EXPECT_EQ(file[2]->text(), "E&xit");
-    const QList<QAction*> help = menus[1]->menu()->actions();
+    const QList<QAction*> view = menus[1]->menu()->actions();
+    ASSERT_EQ(view.size(), 5);
+    EXPECT_EQ(view[0]->objectName(), "mnuViewCards");
+    EXPECT_EQ(view[0]->text(), "&Cards...");
+    EXPECT_TRUE(view[1]->isSeparator());
+    EXPECT_EQ(view[2]->objectName(), "mnuViewZoomIn");
+    EXPECT_EQ(view[2]->text(), "Zoom &In");
+    EXPECT_EQ(view[2]->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                         QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+    EXPECT_EQ(view[3]->objectName(), "mnuViewZoomOut");
+    EXPECT_EQ(view[3]->text(), "Zoom &Out");
+    EXPECT_EQ(view[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    EXPECT_EQ(view[4]->objectName(), "mnuViewActualSize");
+    EXPECT_EQ(view[4]->text(), "&Actual Size");
+    EXPECT_EQ(view[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 4);
     EXPECT_EQ(help[0]->objectName(), "mnuHelpRules");
     EXPECT_EQ(help[0]->text(), "How to &Play");
@@ -112,7 +128,7 @@ TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
 
 TEST_F(TableWindow, LaterCardsLieAboveEarlierOnesAndTheCoverAndButtonsAboveAll) {
     auto table = Table();
-    const QObjectList stack = table->centralWidget()->children(); // bottom first
+    const QObjectList stack = Find(*table, "Table")->children(); // bottom first
     auto height = [&](const char* name) { return stack.indexOf(Find(*table, name)); };
     for (int slot = 1; slot < krandel::kSlotCount; ++slot) {
         const std::string name = "Card1_" + std::to_string(slot);

@@ -75,10 +75,12 @@ protected:
         table = Table({{5, 1}, {13, 4}});
         table->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
-        const QPixmap grab = table->centralWidget()->grab();
+        const QPixmap grab = Surface().grab();
         EXPECT_DOUBLE_EQ(grab.devicePixelRatio(), ScaleFactor());
         return grab.toImage();
     }
+
+    QWidget& Surface() const { return *table->findChild<QWidget*>(QStringLiteral("Table")); }
 
     std::unique_ptr<krandel::frmMain> table;
 };
@@ -87,13 +89,28 @@ protected:
 
 TEST_F(HighDpi, CardEdgesMeetTheTableWithoutBlur) {
     const QImage image = GrabTable();
-    ASSERT_EQ(image.size(), QSize(Device(table->centralWidget()->width()),
-                                  Device(table->centralWidget()->height())));
+    ASSERT_EQ(image.size(), QSize(Device(Surface().width()), Device(Surface().height())));
     // Slot 0 starts at 8 across; slot 1 ends at 121 across and 97 down, with slot 2 not dealt.
     const int middle = Device(52);
     EXPECT_LE(EdgeWidth(image, {Device(4), middle}, {1, 0}), 2) << "left edge of slot 0";
     EXPECT_LE(EdgeWidth(image, {Device(130), middle}, {-1, 0}), 2) << "right edge of slot 1";
     EXPECT_LE(EdgeWidth(image, {Device(84), Device(104)}, {0, -1}), 2) << "lower edge of slot 1";
+}
+
+// Zoomed, the cards are drawn from pictures made for the device pixels of their boxes, one to
+// one, at every scale of the screen.
+TEST_F(HighDpi, ZoomedCardsAreDrawnFromPicturesMadeForTheirDevicePixels) {
+    for (const char* zoom : {"150", "300"}) {
+        SCOPED_TRACE(zoom);
+        appearance->SetZoom(krandel::TableZoom::FromText(QString::fromLatin1(zoom)));
+        table = Table({{5, 1}, {13, 4}});
+        for (const auto* card : table->findChildren<krandel::CardWidget*>()) {
+            const QSize inside = card->size() - QSize(2, 2);
+            EXPECT_EQ(card->Picture().size(),
+                      QSize(Device(inside.width()), Device(inside.height())))
+                << card->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(HighDpi, CardsAreDrawnFromTheFullBitmap) {

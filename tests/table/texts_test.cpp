@@ -1,6 +1,7 @@
 #include "card_loader.h"
 #include "find_button.h"
 #include "frm_about.h"
+#include "frm_cards.h"
 #include "frm_rules.h"
 #include "hand_outcome.h"
 #include "player_language.h"
@@ -14,9 +15,11 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -128,7 +131,9 @@ protected:
         for (const QAction* menu : table->menuBar()->actions()) {
             texts[menu->menu()->objectName().toStdString()] = menu->text();
             for (const QAction* item : menu->menu()->actions()) {
-                texts[item->objectName().toStdString()] = item->text();
+                if (!item->isSeparator()) {
+                    texts[item->objectName().toStdString()] = item->text();
+                }
             }
         }
         for (const char* control :
@@ -152,6 +157,14 @@ protected:
             }
             texts["status bar " + std::string(deal.name)] = StatusBarLine(*played);
         }
+
+        // The Cards dialog, as it opens when the deck chosen before is gone.
+        const krandel::frmCards cards(QStringLiteral("standard"), QStringLiteral("svg-gone"),
+                                      nullptr);
+        texts["cards caption"] = cards.windowTitle();
+        texts["lstDecks name"] = cards.findChild<QWidget*>("lstDecks")->accessibleName();
+        texts["lblMissing"] = cards.findChild<QLabel*>("lblMissing")->text();
+        texts["four-colour deck"] = cards.findChild<QListWidget*>("lstDecks")->item(1)->text();
 
         krandel::frmAbout about;
         texts["about caption"] = about.windowTitle();
@@ -214,6 +227,11 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"mnuFileNew", "&New"},
         {"mnuFileStatistics", "&Statistics..."},
         {"mnuFileExit", "E&xit"},
+        {"mnuView", "&View"},
+        {"mnuViewCards", "&Cards..."},
+        {"mnuViewZoomIn", "Zoom &In"},
+        {"mnuViewZoomOut", "Zoom &Out"},
+        {"mnuViewActualSize", "&Actual Size"},
         {"mnuHelp", "&Help"},
         {"mnuHelpRules", "How to &Play"},
         {"mnuHelpHint", "&Hint"},
@@ -246,6 +264,11 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"status bar dealer wins", "Your total: 17 · Dealer: 19 · Lost"},
         {"status bar player wins", "Your total: 19 · Dealer: 17 · Won"},
         {"status bar draw", "Your total: 18 · Dealer: 18 · Draw"},
+        {"cards caption", "Cards"},
+        {"lstDecks name", "Decks"},
+        {"lblMissing", "The deck \"svg-gone\" chosen before cannot be found or drawn any more, so "
+                       "the table shows the standard deck."},
+        {"four-colour deck", "Standard in four colours"},
         {"about caption", "About Krandel"},
         {"lblDescription",
          "This is a very basic Black Jack game with no split hands or double downs, bets, etc. It "
@@ -350,9 +373,16 @@ TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
         const auto action = [&table](const char* name) {
             return table->findChild<QAction*>(QLatin1String(name));
         };
-        QStringList keys{
-            shown(action("mnuFileNew")->shortcut()), shown(action("mnuHelpRules")->shortcut()),
-            shown(action("mnuHelpHint")->shortcut()), shown(Qt::Key_Tab), shown(Qt::Key_Space)};
+        QStringList keys{shown(action("mnuFileNew")->shortcut()),
+                         shown(action("mnuHelpRules")->shortcut()),
+                         shown(action("mnuHelpHint")->shortcut()),
+                         shown(action("mnuViewZoomOut")->shortcut()),
+                         shown(action("mnuViewActualSize")->shortcut()),
+                         shown(Qt::Key_Tab),
+                         shown(Qt::Key_Space)};
+        for (const QKeySequence& zoomIn : action("mnuViewZoomIn")->shortcuts()) {
+            keys << shown(zoomIn);
+        }
         for (const QAction* menu : table->menuBar()->actions()) {
             keys << shown(QKeySequence::mnemonic(menu->text()));
         }
@@ -361,6 +391,36 @@ TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
         for (const QString& key : keys) {
             EXPECT_TRUE(text.contains(key))
                 << language.toStdString() << ": the rules do not write " << key.toStdString();
+        }
+    }
+}
+
+// Alt and a letter open one menu, and a letter picks one item of it, in every language: no two
+// menus, nor two items of a menu, share their letter.
+TEST_F(EveryText, AccessKeysAreDistinctInEveryMenuInEveryLanguage) {
+    const auto letters = [](const QList<QAction*>& actions) {
+        QStringList taken;
+        for (const QAction* action : actions) {
+            if (!action->isSeparator()) {
+                taken << QKeySequence::mnemonic(action->text()).toString();
+            }
+        }
+        return taken;
+    };
+    for (const QString& language :
+         QStringList{QStringLiteral("en")} + krandel::ShippedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const krandel::Translation translation(language);
+        auto table = Table();
+        std::vector<QList<QAction*>> menus{table->menuBar()->actions()};
+        for (const QAction* menu : table->menuBar()->actions()) {
+            menus.push_back(menu->menu()->actions());
+        }
+        for (const QList<QAction*>& actions : menus) {
+            const QStringList taken = letters(actions);
+            EXPECT_FALSE(taken.contains(QString())) << taken.join(' ').toStdString();
+            EXPECT_EQ(QSet<QString>(taken.begin(), taken.end()).size(), taken.size())
+                << taken.join(' ').toStdString();
         }
     }
 }

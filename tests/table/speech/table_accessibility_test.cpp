@@ -20,8 +20,12 @@
 
 namespace {
 
+QWidget* Surface(const krandel::frmMain& table) {
+    return table.findChild<QWidget*>(QStringLiteral("Table"));
+}
+
 QAccessibleInterface* TableInterface(const krandel::frmMain& table) {
-    return QAccessible::queryAccessibleInterface(table.centralWidget());
+    return QAccessible::queryAccessibleInterface(Surface(table));
 }
 
 // A hand as the table offers it to a screen reader: the group's name and description, and the
@@ -47,7 +51,7 @@ std::vector<OfferedHand> OfferedHands(const krandel::frmMain& table) {
     for (int index = 0; index < surface->childCount(); ++index) {
         QAccessibleInterface* group = surface->child(index);
         EXPECT_EQ(surface->indexOfChild(group), index);
-        EXPECT_EQ(group->parent()->object(), table.centralWidget());
+        EXPECT_EQ(group->parent()->object(), Surface(table));
         if (group->role() != QAccessible::Grouping) {
             continue;
         }
@@ -173,6 +177,35 @@ TEST_F(TableAccessibility, TheButtonsAreOfferedByTheirCaptions) {
     EXPECT_EQ(buttons, (std::vector<std::string>{"Hit Me", "Stay", "New Game"}));
 }
 
+// However large the table is drawn, a reader finds the same hands, cards and buttons under the
+// window, and each card lies where its hand says, at its new size.
+TEST_F(TableAccessibility, EveryZoomOffersTheSameTableUnderTheWindow) {
+    for (const char* zoom : {"100", "200", "300"}) {
+        SCOPED_TRACE(zoom);
+        appearance->SetZoom(krandel::TableZoom::FromText(QString::fromLatin1(zoom)));
+        auto table = ShownTable(kDeal);
+        EXPECT_EQ(OfferedHands(*table),
+                  (std::vector<OfferedHand>{
+                      {"Your cards", "Your total: 16.", {"Ace of spades", "5 of diamonds"}},
+                      {"Dealer's cards", "", {"10 of hearts", "Face-down card"}}}));
+        const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(table.get());
+        const QAccessibleInterface* up = TableInterface(*table);
+        while (up != nullptr && up != window) {
+            up = up->parent();
+        }
+        EXPECT_EQ(up, window) << "the table is not reached from its window";
+        const QSize card =
+            QAccessible::queryAccessibleInterface(table->findChild<QWidget*>("Card1_0"))
+                ->rect()
+                .size();
+        EXPECT_EQ(card, QSize(73, 89) * QString::fromLatin1(zoom).toInt() / 100);
+        for (const char* name : {"Command1", "Command2", "Command3"}) {
+            EXPECT_FALSE(ButtonInterface(*table, name)->state().invisible) << name;
+            EXPECT_FALSE(ButtonInterface(*table, name)->rect().isEmpty()) << name;
+        }
+    }
+}
+
 TEST_F(TableAccessibility, WrittenLinesAreTheTablesDescriptionAndEachLineIsAnnounced) {
     auto table = Table(kDeal);
     EXPECT_EQ(Description(TableInterface(*table)), "");
@@ -184,7 +217,7 @@ TEST_F(TableAccessibility, WrittenLinesAreTheTablesDescriptionAndEachLineIsAnnou
     EXPECT_EQ(lines, "Dealer Total:  20 .\nDealer wins.");
     std::vector<QString> announced;
     for (const Told& event : ToldOf(QAccessible::DescriptionChanged)) {
-        if (event.object == table->centralWidget()) {
+        if (event.object == Surface(*table)) {
             announced.push_back(event.description);
         }
     }
