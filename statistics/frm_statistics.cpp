@@ -103,6 +103,14 @@ frmStatistics::frmStatistics(StatisticsStore& statistics)
                                          allTimeHeading->text());
         caption->setBuddy(session_[row]);
     }
+    // Hands of deals asked for by number belong to this session alone, and to no count above.
+    //: Hands of replayed or chosen deals, which the other rows leave out
+    auto* practiceCaption = new QLabel(tr("Practice hands (not counted):"));
+    grid->addWidget(practiceCaption, kRowCount + 1, 0);
+    practice_ = ValueLabel(QStringLiteral("session_practice"), grid, kRowCount + 1, 1);
+    practice_->setAccessibleName(practiceCaption->text() + QLatin1Char(' ') +
+                                 sessionHeading->text());
+    practiceCaption->setBuddy(practice_);
 
     auto* buttons = new QDialogButtonBox;
     cmdReset = buttons->addButton(tr("&Reset..."), QDialogButtonBox::ResetRole);
@@ -128,6 +136,7 @@ void frmStatistics::ShowCounts() {
         session_[row]->setText(kRows[row].value(statistics_.Session()));
         allTime_[row]->setText(kRows[row].value(statistics_.AllTime()));
     }
+    practice_->setText(QString::number(statistics_.PracticeHands()));
 }
 
 void frmStatistics::cmdReset_Click() {

@@ -92,6 +92,11 @@ void StatisticsStore::CountAbandoned() {
     ChangeAllTime([](HandStatistics& statistics) { krandel::CountAbandoned(statistics); });
 }
 
+void StatisticsStore::CountPractice() {
+    ++practiceHands_;
+    emit Changed();
+}
+
 void StatisticsStore::ResetAllTime() {
     ChangeAllTime([](HandStatistics& statistics) { statistics = HandStatistics(); });
 }

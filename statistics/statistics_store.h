@@ -20,9 +20,12 @@ public:
 
     const HandStatistics& Session() const { return session_; }
     const HandStatistics& AllTime() const { return allTime_; }
+    // Hands of deals asked for by number this run, which count nowhere else.
+    int PracticeHands() const { return practiceHands_; }
 
     void CountHand(Ending ending);
     void CountAbandoned();
+    void CountPractice();
     void ResetAllTime();
     // Takes in what other copies have counted since.
     void ReadAllTime();
@@ -38,6 +41,7 @@ private:
 
     HandStatistics session_;
     HandStatistics allTime_;
+    int practiceHands_ = 0;
     std::thread writing_;
 };
 

@@ -5,8 +5,10 @@
 #include "card_loader.h"
 #include "card_names.h"
 #include "card_widget.h"
+#include "deal_number_label.h"
 #include "enter_presses.h"
 #include "hand_group.h"
+#include "numbered_deals.h"
 #include "placement.h"
 #include "program_icon.h"
 #include "spoken_card_name.h"
@@ -46,8 +48,8 @@ QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidg
 
 } // namespace
 
-frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings)
-    : state_(state), settings_(settings) {
+frmMain::frmMain(GameState& state, NumberedDeals& random, SettingsStore& settings)
+    : state_(state), deals_(random), settings_(settings) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Krandel"));
     setWindowIcon(ProgramIcon());
@@ -58,6 +60,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
 
     restoredFrame_ = RestorePlacement(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
+    dealNumber_->Show(deals_.Current(), deals_.CurrentWasAsked());
     FocusFirstEnabledButton();
 }
 
@@ -111,6 +114,12 @@ void frmMain::BuildTable() {
     connect(Command3, &QPushButton::clicked, this, &frmMain::NewGameRequested);
 
     announcement_ = new Announcement(lines_);
+
+    dealNumber_ = new DealNumberLabel(lines_);
+    dealNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dealNumber_->setGeometry(TwipsRect(kLinesLeft, kDealNumberTop,
+                                       kButtonColumnLeft + kButtonWidth - kLinesLeft,
+                                       kDealNumberHeight));
 }
 
 void frmMain::BuildMenus() {
@@ -120,6 +129,14 @@ void frmMain::BuildMenus() {
     mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuFileNew, &QAction::triggered, this, &frmMain::NewGameRequested);
+    QAction* mnuFileReplay = mnuFile->addAction(tr("&Replay This Deal"));
+    mnuFileReplay->setObjectName(QStringLiteral("mnuFileReplay"));
+    mnuFileReplay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(mnuFileReplay, &QAction::triggered, this, &frmMain::ReplayRequested);
+    QAction* mnuFileDealNumber = mnuFile->addAction(tr("Play &Deal Number..."));
+    mnuFileDealNumber->setObjectName(QStringLiteral("mnuFileDealNumber"));
+    mnuFileDealNumber->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(mnuFileDealNumber, &QAction::triggered, this, &frmMain::DealNumberRequested);
     QAction* mnuFileStatistics = mnuFile->addAction(tr("&Statistics..."));
     mnuFileStatistics->setObjectName(QStringLiteral("mnuFileStatistics"));
     connect(mnuFileStatistics, &QAction::triggered, this, &frmMain::StatisticsRequested);
@@ -154,6 +171,8 @@ void frmMain::Announce(qsizetype firstNewLine) {
             news.playerCards << Card1[slot]->accessibleName();
         } else if (slot == kDealerUpSlot) {
             news.dealerUpCard = Card1[slot]->accessibleName();
+            news.deal = deals_.Current();
+            news.practice = deals_.CurrentWasAsked();
         }
     }
     news.playerTotal = state_.PlayerTotal;

@@ -16,8 +16,9 @@ namespace krandel {
 
 class Announcement;
 class CardWidget;
+class DealNumberLabel;
 class HandGroup;
-class RandomSource;
+class NumberedDeals;
 class SettingsStore;
 class WrittenLines;
 
@@ -28,7 +29,7 @@ class frmMain : public QMainWindow, public TableSurface {
     Q_OBJECT
 
 public:
-    frmMain(GameState& state, RandomSource& random, SettingsStore& settings);
+    frmMain(GameState& state, NumberedDeals& random, SettingsStore& settings);
 
     // Sizes the window once more for the frame it was loaded with, as the decoration learnt
     // since asks (LearnDecoration); before it is first shown.
@@ -43,6 +44,8 @@ public:
 
 signals:
     void NewGameRequested();
+    void ReplayRequested();
+    void DealNumberRequested();
     void ExitRequested();
     void AboutRequested();
     void StatisticsRequested();
@@ -66,6 +69,7 @@ private:
     void FitFrameOnceDecorated();
 
     GameState& state_;
+    const NumberedDeals& deals_;
     SettingsStore& settings_;
     QRect restoredFrame_;
     bool frameFitted_ = false;
@@ -76,6 +80,7 @@ private:
     HandGroup* playerHand_ = nullptr;
     HandGroup* dealerHand_ = nullptr;
     Announcement* announcement_ = nullptr;
+    DealNumberLabel* dealNumber_ = nullptr;
     std::vector<int> turnedUp_; // slots shown by the move being played
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

@@ -28,4 +28,8 @@ inline constexpr int kLinesLeft = 5535;
 inline constexpr int kLinesTop = 675;
 inline constexpr int kLinesRight = kButtonColumnLeft;
 
+// The deal's number, below the buttons and flush with their right edge.
+inline constexpr int kDealNumberTop = 2760;
+inline constexpr int kDealNumberHeight = 360;
+
 } // namespace krandel

@@ -214,12 +214,33 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>Your total: %1.</source>
         <translation>Votre total&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Donne d’entraînement %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Donne %1.</translation>
+    </message>
 </context>
 <context>
     <name>SysInfoUnavailable</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Donne d’entraînement %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <translation>Donne %1</translation>
     </message>
 </context>
 <context>
@@ -244,6 +265,33 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>&amp;System Info...</source>
         <extracomment>Starts the system&apos;s information tool; the button is narrow</extracomment>
         <translation>Info &amp;système...</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Tapez le numéro de la donne à jouer.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>Ce n’est pas un nombre entier&#xa0;: tapez seulement les chiffres de 0 à 9, sans espace, signe, point ni virgule.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Cette donne n’existe pas&#xa0;: les numéros de donne vont de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Donne par numéro</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>Numéro de la &amp;donne, de %1 à %2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,14 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>How to &amp;Play</source>
         <translation>&amp;Règles du jeu</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>&amp;Rejouer cette donne</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>&amp;Donne par numéro...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -361,6 +417,10 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Donnes numérotées&lt;/h3&gt;&lt;p&gt;Chaque donne a un numéro, affiché en bas à droite de la table, qui redistribue les mêmes cartes, ici ou sur n’importe quel autre ordinateur. &lt;b&gt;Jeu &amp;gt; Rejouer cette donne&lt;/b&gt; (Ctrl+R) redistribue les cartes de la table&#xa0;; &lt;b&gt;Jeu &amp;gt; Donne par numéro&lt;/b&gt; (Ctrl+D) distribue la donne du numéro que vous tapez, celui qu’un ami vous a transmis, par exemple. Les mains de ces donnes sont un entraînement&#xa0;: les statistiques les laissent de côté et comptent seulement combien vous en avez jouées. Distribuer distribue ensuite de nouveau au hasard.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -453,6 +513,11 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>Effacer les statistiques depuis toujours&#xa0;? Les chiffres de cette session restent.</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Mains d’entraînement (non comptées)&#xa0;:</translation>
     </message>
 </context>
 </TS>

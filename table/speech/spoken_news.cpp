@@ -20,6 +20,10 @@ QString SpokenNews::Of(const MoveNews& move) {
         sentences << tr("Dealer's cards: %1.").arg(move.dealerCards.join(listSeparator));
     }
     sentences << move.lines;
+    if (move.deal != 0) {
+        sentences << (move.practice ? tr("Practice deal %1.").arg(move.deal)
+                                    : tr("Deal %1.").arg(move.deal));
+    }
     return sentences.join(QLatin1Char(' '));
 }
 

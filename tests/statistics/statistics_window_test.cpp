@@ -109,6 +109,44 @@ TEST_F(StatisticsWindow, ShowsThisSessionBesideAllTimeAndFollowsTheHands) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A deal asked for by its number is one whose cards the player may know: its hand is counted as
+// practice only, whether it was played, left or won as it was dealt.
+TEST_F(StatisticsWindow, HandsOfDealsAskedForByNumberCountAsPracticeAlone) {
+    ScriptedRandom deals(
+        Deals({kPlayable, kPlayable, kTwoCardTwentyOne, kPlayable, kPlayable, kPlayable}));
+    deals.PlayNext(7); // as `krandel --deal 7` starts
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    const krandel::StatisticsStore& statistics = lifecycle.Statistics();
+    lifecycle.Start();
+    lifecycle.ShowStatistics();
+    const krandel::frmStatistics* window = lifecycle.StatisticsWindow();
+    const auto practiceShown = [window] {
+        return window->findChild<QLabel*>(QStringLiteral("session_practice"))->text();
+    };
+    EXPECT_EQ(practiceShown(), "0");
+
+    Button(*lifecycle.Table(), "Command2")->click(); // played to its end
+    EXPECT_EQ(statistics.PracticeHands(), 1);
+    EXPECT_EQ(practiceShown(), "1");
+    lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileReplay"))->trigger();
+    lifecycle.PlayDeal(2147483647); // the replay left unplayed; this one is a two-card 21
+    EXPECT_EQ(statistics.PracticeHands(), 3);
+    EXPECT_EQ(statistics.Session(), krandel::HandStatistics());
+
+    lifecycle.NewGame(); // the practice hand was counted as it was dealt: this one counts again
+    Button(*lifecycle.Table(), "Command2")->click();
+    lifecycle.NewGame();
+    EXPECT_EQ(practiceShown(), "3");
+    lifecycle.Exit(); // left unplayed
+    EXPECT_EQ(statistics.PracticeHands(), 3);
+    const krandel::HandStatistics counted{
+        .played = 1, .lost = 1, .abandoned = 1, .currentStreak = -1, .longestLosingStreak = 1};
+    EXPECT_EQ(statistics.Session(), counted);
+    EXPECT_EQ(statistics.AllTime(), counted);
+    EXPECT_EQ(krandel::StatisticsStore().AllTime(), counted) << "as the next run reads them";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Answers the question the Reset button asks as soon as it is open.
 void AnswerResetWith(QMessageBox::StandardButton answer, QString* question) {
     QTimer::singleShot(0, [answer, question] {

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <set>
 
 namespace {
 
@@ -83,14 +84,20 @@ TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[1]->text(), "&Help");
     const QList<QAction*> file = menus[0]->menu()->actions();
-    ASSERT_EQ(file.size(), 3);
+    ASSERT_EQ(file.size(), 5);
     EXPECT_EQ(file[0]->objectName(), "mnuFileNew");
     EXPECT_EQ(file[0]->text(), "&New");
     EXPECT_EQ(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(file[1]->objectName(), "mnuFileStatistics");
-    EXPECT_EQ(file[1]->text(), "&Statistics...");
-    EXPECT_EQ(file[2]->objectName(), "mnuFileExit");
-    EXPECT_EQ(file[2]->text(), "E&xit");
+    EXPECT_EQ(file[1]->objectName(), "mnuFileReplay");
+    EXPECT_EQ(file[1]->text(), "&Replay This Deal");
+    EXPECT_EQ(file[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(file[2]->objectName(), "mnuFileDealNumber");
+    EXPECT_EQ(file[2]->text(), "Play &Deal Number...");
+    EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_EQ(file[3]->objectName(), "mnuFileStatistics");
+    EXPECT_EQ(file[3]->text(), "&Statistics...");
+    EXPECT_EQ(file[4]->objectName(), "mnuFileExit");
+    EXPECT_EQ(file[4]->text(), "E&xit");
     const QList<QAction*> help = menus[1]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->objectName(), "mnuHelpRules");
@@ -98,6 +105,32 @@ TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
     EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(help[1]->objectName(), "mnuHelpAbout");
     EXPECT_EQ(help[1]->text(), "&About ");
+}
+
+// An access key that two items of a menu share opens neither at once, and a shortcut that two
+// commands share runs only one of them.
+TEST_F(TableWindow, AccessKeysDifferWithinEachMenuAndShortcutsAcrossTheWindow) {
+    for (const QString& language : EveryLanguage()) {
+        SCOPED_TRACE(language.toStdString());
+        const krandel::Translation translation(language);
+        auto table = Table();
+        std::set<QString> shortcuts;
+        std::set<QString> menuKeys;
+        for (const QAction* menu : table->menuBar()->actions()) {
+            EXPECT_TRUE(menuKeys.insert(QKeySequence::mnemonic(menu->text()).toString()).second)
+                << menu->text().toStdString();
+            std::set<QString> itemKeys;
+            for (const QAction* item : menu->menu()->actions()) {
+                const QString key = QKeySequence::mnemonic(item->text()).toString();
+                EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
+                EXPECT_TRUE(itemKeys.insert(key).second) << item->text().toStdString();
+                if (!item->shortcut().isEmpty()) {
+                    EXPECT_TRUE(shortcuts.insert(item->shortcut().toString()).second)
+                        << item->text().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TableWindow, LaterCardsLieAboveEarlierOnesAndTheCoverAndButtonsAboveAll) {

@@ -131,6 +131,9 @@ protected:
                 table->findChild<QWidget*>(QLatin1String(control))->accessibleName();
         }
         texts["lines written"] = table->findChild<QWidget*>("Table")->accessibleDescription();
+        texts["deal number"] = table->findChild<QLabel*>("lblDealNumber")
+                                   ->text()
+                                   .replace(QString::number(random->Current()), "N");
 
         for (const auto& [where, line] : EveryLineTheGameWrites()) {
             texts[where] = krandel::TranslatedLine(line);
@@ -191,6 +194,8 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"Command3", "New Game"},
         {"mnuFile", "&File"},
         {"mnuFileNew", "&New"},
+        {"mnuFileReplay", "&Replay This Deal"},
+        {"mnuFileDealNumber", "Play &Deal Number..."},
         {"mnuFileStatistics", "&Statistics..."},
         {"mnuFileExit", "E&xit"},
         {"mnuHelp", "&Help"},
@@ -203,6 +208,7 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"Card1_8 name", "Queen of clubs"},
         {"Card1_9 name", "King of hearts"},
         {"lines written", "21! You Win!"},
+        {"deal number", "Deal N"},
         {"line two-card 21 1", "21! You Win!"},
         {"line 21 tie 1", "21!"},
         {"line 21 tie 2", "Sorry... it's a draw!"},

@@ -141,8 +141,12 @@ QAccessibleInterface* ButtonInterface(const QWidget& table, const char* name) {
 const std::vector<Card> kDeal = {{1, 1}, {5, 2}, {6, 2}, {7, 2},  {8, 2},
                                  {9, 2}, {2, 2}, {3, 2}, {10, 4}, {13, 3}};
 
-const char* const kOpeningNews =
-    "Your cards: Ace of spades, 5 of diamonds. Your total: 16. Dealer's up card: 10 of hearts.";
+// Ends with the deal's number, which the fixture's deal drew.
+QString OpeningNews(const krandel::NumberedDeals& deal) {
+    return QStringLiteral("Your cards: Ace of spades, 5 of diamonds. Your total: 16. Dealer's up "
+                          "card: 10 of hearts. Deal %1.")
+        .arg(deal.Current());
+}
 
 } // namespace
 
@@ -198,8 +202,8 @@ TEST_F(TableAccessibility, WrittenLinesAreTheTablesDescriptionAndEachLineIsAnnou
 TEST_F(TableAccessibility, TheFocusedButtonTellsTheDealAndANotificationEachHit) {
     auto table = ShownTable(kDeal);
     EXPECT_EQ(QApplication::focusWidget(), Button(*table, "Command1"));
-    EXPECT_EQ(Description(ButtonInterface(*table, "Command1")), kOpeningNews);
-    EXPECT_EQ(Description(ButtonInterface(*table, "Command2")), kOpeningNews);
+    EXPECT_EQ(Description(ButtonInterface(*table, "Command1")), OpeningNews(*random));
+    EXPECT_EQ(Description(ButtonInterface(*table, "Command2")), OpeningNews(*random));
     EXPECT_EQ(Description(ButtonInterface(*table, "Command3")), "");
 
     Button(*table, "Command1")->click();
@@ -275,8 +279,9 @@ TEST_F(TableAccessibility, ATwoCardTwentyOneIsToldByNewGameAsTheWindowShows) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
     EXPECT_EQ(QApplication::focusWidget(), Button(*table, "Command3"));
     EXPECT_EQ(Description(ButtonInterface(*table, "Command3")),
-              "Your cards: Ace of spades, King of spades. Your total: 21. Dealer's up card: 9 of "
-              "hearts. 21! You Win!");
+              QStringLiteral("Your cards: Ace of spades, King of spades. Your total: 21. Dealer's "
+                             "up card: 9 of hearts. 21! You Win! Deal %1.")
+                  .arg(random->Current()));
     for (const Told& event : ToldOf(QAccessible::ObjectShow)) {
         EXPECT_NE(event.role, QAccessible::Notification) << event.name.toStdString();
     }
