@@ -115,6 +115,27 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal braucht eine Spielnummer, eine ganze Zahl von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>Die Spielnummer „%1“ ist keine ganze Zahl; Spielnummern gehen von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>Ein Spiel %1 gibt es nicht; Spielnummern gehen von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Mit dem Spiel dieser Nummer beginnen, von %1 bis %2; seine Runden sind Übung und zählen nicht in der Statistik.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>Nummer</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

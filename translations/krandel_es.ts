@@ -115,6 +115,27 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal necesita un número de reparto, un número entero del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>El número de reparto «%1» no es un número entero; los números de reparto van del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>No existe el reparto %1; los números de reparto van del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Empezar con el reparto de este número, del %1 al %2; sus manos son de práctica y no cuentan en las estadísticas.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>número</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

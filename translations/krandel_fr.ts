@@ -115,6 +115,27 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal attend un numéro de donne, un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>Le numéro de donne «&#xa0;%1&#xa0;» n’est pas un nombre entier&#xa0;; les numéros de donne vont de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>La donne %1 n’existe pas&#xa0;; les numéros de donne vont de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Commencer par la donne de ce numéro, de %1 à %2&#xa0;; ses mains sont un entraînement, hors des statistiques.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>numéro</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>

@@ -30,8 +30,10 @@ Usage: krandel [options]
 Krandel: twenty-one against the dealer. Without options it opens the card table.
 
 Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --deal <number>  Start with the deal of this number, from 1 to 2147483647;
+                   its hands are practice, left out of the statistics.
 EOF
 
 answer "English first, before German" "LANGUAGE=en:de LANG=de_DE.UTF-8" 1 err --bogus <<'EOF'
@@ -40,8 +42,10 @@ Usage: krandel [options]
 Krandel: twenty-one against the dealer. Without options it opens the card table.
 
 Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --deal <number>  Start with the deal of this number, from 1 to 2147483647;
+                   its hands are practice, left out of the statistics.
 EOF
 
 answer "German help" "LANG=de_DE.UTF-8" 0 out --help <<'EOF'
@@ -49,8 +53,10 @@ Aufruf: krandel [Optionen]
 Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
 
 Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
+  -h, --help       Diese Hilfe zeigen und beenden.
+  -v, --version    Die Version zeigen und beenden.
+  --deal <Nummer>  Mit dem Spiel dieser Nummer beginnen, von 1 bis 2147483647;
+                   seine Runden sind Übung und zählen nicht in der Statistik.
 EOF
 
 answer "German unknown option" "LANG=de_DE.UTF-8" 1 err -x --help <<'EOF'
@@ -59,8 +65,10 @@ Aufruf: krandel [Optionen]
 Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
 
 Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
+  -h, --help       Diese Hilfe zeigen und beenden.
+  -v, --version    Die Version zeigen und beenden.
+  --deal <Nummer>  Mit dem Spiel dieser Nummer beginnen, von 1 bis 2147483647;
+                   seine Runden sind Übung und zählen nicht in der Statistik.
 EOF
 
 # LANGUAGE comes before LANG, as it does for the game's windows. French puts a no-break space
@@ -71,8 +79,10 @@ Utilisation : krandel [options]
 Krandel : le vingt-et-un contre le croupier. Sans option, il ouvre la table de jeu.
 
 Options :
-  -h, --help     Afficher cette aide et quitter.
-  -v, --version  Afficher la version et quitter.
+  -h, --help       Afficher cette aide et quitter.
+  -v, --version    Afficher la version et quitter.
+  --deal <numéro>  Commencer par la donne de ce numéro, de 1 à 2147483647 ; ses
+                   mains sont un entraînement, hors des statistiques.
 EOF
 
 answer "Spanish value after --version" "LC_ALL=es_ES.UTF-8" 1 err --version=3 <<'EOF'
@@ -81,12 +91,27 @@ Uso: krandel [opciones]
 Krandel: veintiuno contra la banca. Sin opciones abre la mesa de juego.
 
 Opciones:
-  -h, --help     Mostrar esta ayuda y salir.
-  -v, --version  Mostrar la versión y salir.
+  -h, --help       Mostrar esta ayuda y salir.
+  -v, --version    Mostrar la versión y salir.
+  --deal <número>  Empezar con el reparto de este número, del 1 al 2147483647;
+                   sus manos son de práctica y no cuentan en las estadísticas.
 EOF
 
 answer "German version" "LANG=de_DE.UTF-8" 0 out --version <<'EOF'
 Krandel 2.21
+EOF
+
+# A deal number that is wrong is one line, which says what is wrong with it, and no usage.
+answer "English deal number that is no whole number" "LANG=C.UTF-8" 1 err --deal 12x <<'EOF'
+krandel: The deal number '12x' is not a whole number; deal numbers go from 1 to 2147483647.
+EOF
+
+answer "German deal number out of range" "LANG=de_DE.UTF-8" 1 err --deal 0 <<'EOF'
+krandel: Ein Spiel 0 gibt es nicht; Spielnummern gehen von 1 bis 2147483647.
+EOF
+
+answer "French deal without a number" "LANGUAGE=fr LANG=C.UTF-8" 1 err --deal= <<'EOF'
+krandel : --deal attend un numéro de donne, un nombre entier de 1 à 2147483647.
 EOF
 [ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || fail "the answers left settings: $(ls -AR "$XDG_CONFIG_HOME")"
 echo "all passed"
