@@ -23,10 +23,10 @@ QString WinRate(const HandStatistics& statistics) {
 
 QString Streak(int streak) {
     if (streak > 0) {
-        return frmStatistics::tr("%1 won").arg(streak);
+        return frmStatistics::tr("%n won", nullptr, streak);
     }
     if (streak < 0) {
-        return frmStatistics::tr("%1 lost").arg(-streak);
+        return frmStatistics::tr("%n lost", nullptr, -streak);
     }
     return frmStatistics::tr("none");
 }

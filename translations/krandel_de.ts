@@ -456,14 +456,6 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
-        <source>%1 won</source>
-        <translation>%1 gewonnen</translation>
-    </message>
-    <message>
-        <source>%1 lost</source>
-        <translation>%1 verloren</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -539,6 +531,20 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>Übungsrunden (nicht gezählt):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>%n gewonnen</numerusform>
+            <numerusform>%n gewonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>%n verloren</numerusform>
+            <numerusform>%n verloren</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

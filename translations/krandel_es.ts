@@ -417,7 +417,7 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; pasa entre ¡Carta!, Me planto y Repartir; &lt;b&gt;Espacio&lt;/b&gt; pulsa el botón que tiene el foco.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; reparte una partida nueva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; abre los menús: Alt+J el menú Juego, Alt+Y el menú Ayuda.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; muestra estas reglas.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tabulador&lt;/b&gt; pasa entre ¡Carta!, Me planto y Repartir; &lt;b&gt;Espacio&lt;/b&gt; pulsa el botón que tiene el foco.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Control+N&lt;/b&gt; reparte una partida nueva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; abre los menús: Alt+J el menú Juego, Alt+Y el menú Ayuda.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; muestra estas reglas.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -454,14 +454,6 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>%1 won</source>
-        <translation>%1 ganada(s)</translation>
-    </message>
-    <message>
-        <source>%1 lost</source>
-        <translation>%1 perdida(s)</translation>
     </message>
     <message>
         <source>none</source>
@@ -539,6 +531,20 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>Manos de práctica (no cuentan):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>%n ganada</numerusform>
+            <numerusform>%n ganadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>%n perdida</numerusform>
+            <numerusform>%n perdidas</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -421,7 +421,7 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Statistiques et réglages&lt;/h3&gt;&lt;p&gt;Jeu &amp;gt; Statistiques montre vos résultats pour cette session et depuis toujours. Une main compte dès que son résultat est écrit&#xa0;; une main quittée avant par Distribuer ou Quitter compte comme abandonnée. La place et la taille de la fenêtre ainsi que les statistiques sont conservées dans %1.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Statistiques et réglages&lt;/h3&gt;&lt;p&gt;Jeu &amp;gt; Statistiques montre vos résultats pour cette session et au total. Une main compte dès que son résultat est écrit&#xa0;; une main quittée avant par Distribuer ou Quitter compte comme abandonnée. La place et la taille de la fenêtre ainsi que les statistiques sont conservées dans %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
@@ -454,14 +454,6 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>%1 won</source>
-        <translation>%1 victoire(s)</translation>
-    </message>
-    <message>
-        <source>%1 lost</source>
-        <translation>%1 défaite(s)</translation>
     </message>
     <message>
         <source>none</source>
@@ -521,7 +513,7 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
     <message>
         <source>All time</source>
-        <translation>Depuis toujours</translation>
+        <translation>Au total</translation>
     </message>
     <message>
         <source>&amp;Reset...</source>
@@ -533,7 +525,21 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
-        <translation>Effacer les statistiques depuis toujours&#xa0;? Les chiffres de cette session restent.</translation>
+        <translation>Effacer les statistiques cumulées&#xa0;? Les chiffres de cette session restent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>%n victoire</numerusform>
+            <numerusform>%n victoires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>%n défaite</numerusform>
+            <numerusform>%n défaites</numerusform>
+        </translation>
     </message>
     <message>
         <source>Practice hands (not counted):</source>

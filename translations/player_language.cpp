@@ -11,9 +11,11 @@ namespace {
 const QString kTranslationFolder = QStringLiteral(":/i18n");
 const QString kEnglish = QStringLiteral("en");
 
-// "de-DE", "de_DE" and "de" all name German; "C" names no language at all.
-QString LanguagePart(const QString& uiLanguage) {
-    return uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+// A translation serves every variety of its language written in the same script: "pt_BR" serves
+// "pt-PT" and "pt", "zh_CN" serves "zh" and "zh-SG" but not "zh-TW", which is written in
+// Traditional characters. "de-DE", "de_AT" and "de" are all German; "C" is no language at all.
+bool Serves(const QLocale& translation, const QLocale& wanted) {
+    return translation.language() == wanted.language() && translation.script() == wanted.script();
 }
 
 } // namespace
@@ -24,9 +26,14 @@ QStringList ShippedLanguages() {
 
 QString PlayerLanguage(const QStringList& uiLanguages, const QStringList& shipped) {
     for (const QString& uiLanguage : uiLanguages) {
-        const QString language = LanguagePart(uiLanguage);
-        if (language == kEnglish || shipped.contains(language)) {
-            return language;
+        const QLocale wanted(uiLanguage);
+        if (wanted.language() == QLocale::English) {
+            return kEnglish;
+        }
+        for (const QString& language : shipped) {
+            if (Serves(QLocale(language), wanted)) {
+                return language;
+            }
         }
     }
     return kEnglish;

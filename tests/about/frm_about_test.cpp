@@ -111,6 +111,11 @@ TEST_F(AboutBox, TextsAreNotCutInAnyLanguage) {
             const QLabel* label = Child<QLabel>(name);
             ASSERT_NE(label, nullptr);
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+            // Japanese and Chinese have no spaces to break at: their lines break between
+            // characters, and no line runs past the label's edge.
+            const QRect lines = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text());
+            EXPECT_LE(lines.width(), label->width()) << name;
         }
         EXPECT_LT(Child<QWidget>("lblDescription")->geometry().bottom(), 162)
             << "the description reaches the separator";

@@ -97,6 +97,47 @@ Opciones:
                    sus manos son de práctica y no cuentan en las estadísticas.
 EOF
 
+# Cyrillic, Japanese and Chinese reach the terminal as UTF-8.
+answer "Russian help" "LANG=ru_RU.UTF-8" 0 out --help <<'EOF'
+Использование: krandel [параметры]
+Krandel: очко против дилера. Без параметров открывает игровой стол.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и выйти.
+EOF
+
+answer "Japanese argument" "LANG=ja_JP.UTF-8" 1 err cards <<'EOF'
+krandel: 「cards」は予期しない引数です。
+使い方: krandel [オプション]
+Krandel: ディーラーと対戦するブラックジャック。オプションなしで起動するとカードテーブルを開きます。
+
+オプション:
+  -h, --help     このヘルプを表示して終了する。
+  -v, --version  バージョンを表示して終了する。
+EOF
+
+# Plain "zh" reads the Simplified Chinese translation.
+answer "Chinese unknown option" "LANGUAGE=zh LANG=C.UTF-8" 1 err --bogus <<'EOF'
+krandel：未知选项“bogus”。
+用法：krandel [选项]
+Krandel：与庄家对战的二十一点。不带选项时打开牌桌。
+
+选项：
+  -h, --help     显示此帮助并退出。
+  -v, --version  显示版本并退出。
+EOF
+
+# Portuguese from Portugal reads the Brazilian translation.
+answer "Portuguese from Portugal" "LANG=pt_PT.UTF-8" 0 out --help <<'EOF'
+Uso: krandel [opções]
+Krandel: vinte-e-um contra a banca. Sem opções, abre a mesa de jogo.
+
+Opções:
+  -h, --help     Mostra esta ajuda e sai.
+  -v, --version  Mostra a versão e sai.
+EOF
+
 answer "German version" "LANG=de_DE.UTF-8" 0 out --version <<'EOF'
 Krandel 2.21
 EOF

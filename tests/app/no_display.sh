@@ -60,6 +60,8 @@ check "an unknown platform given with -platform" "DISPLAY=$free_display" \
     "-platform nosuchplatform" "\"nosuchplatform\""
 check "no DISPLAY, in German" "LANG=de_DE.UTF-8" "" \
     "Krandel kann nicht starten: es ist kein X-Display angegeben, da DISPLAY nicht gesetzt ist. Starten Sie es in einer Desktop-Sitzung oder geben Sie in DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) ein laufendes Display an."
+check "no DISPLAY, in Japanese" "LANG=ja_JP.UTF-8" "" \
+    "Krandel を起動できません: DISPLAY が設定されていないため、X ディスプレイが指定されていません。デスクトップセッションから起動するか、DISPLAY (X11) または WAYLAND_DISPLAY (Wayland) に動作中のディスプレイを指定してください。"
 [ -z "$(ls -A "$work/config" 2>/dev/null)" ] || { echo "FAIL: settings written"; failures=$((failures + 1)); }
-echo "$((8 - failures)) passed, $failures failed"
+echo "$((9 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

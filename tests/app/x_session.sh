@@ -21,6 +21,9 @@ session_pids+=($!)
 read -r -t 10 display_number <&3 || fail "Xvfb did not start"
 exec 3>&-
 export DISPLAY=":$display_number"
+# A key pressed through xdotool is held as long as a busy machine takes to let it go, long enough
+# to repeat; a test presses keys, it never holds them.
+xset r off || fail "cannot switch off key repeat"
 
 # Openbox runs the start-up command once it is ready to manage windows; a window mapped before
 # that can be left unmanaged and unmapped.

@@ -1,6 +1,7 @@
 #include "find_button.h"
 #include "frm_statistics.h"
 #include "lifecycle.h"
+#include "player_language.h"
 #include "statistics_printer.h"
 #include "table_fixture.h"
 
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -180,6 +183,74 @@ TEST_F(StatisticsWindow, ResetClearsAllTimeOnlyWhenTheAnswerIsYes) {
     lifecycle.Exit();
     EXPECT_EQ(lifecycle.StatisticsWindow(), nullptr) << "Exit takes the window along";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The current streak as the window writes it: stored winning when positive, losing when negative,
+// with just enough hands behind it.
+QString StreakShown(int streak) {
+    {
+        const bool won = streak > 0;
+        const int length = std::abs(streak);
+        QSettings stored(QStringLiteral("Krandel"), QStringLiteral("Krandel"));
+        stored.remove(QStringLiteral("Statistics"));
+        stored.setValue(QStringLiteral("Statistics/HandsPlayed"), length);
+        stored.setValue(won ? QStringLiteral("Statistics/HandsWon")
+                            : QStringLiteral("Statistics/HandsLost"),
+                        length);
+        stored.setValue(won ? QStringLiteral("Statistics/LongestWinningStreak")
+                            : QStringLiteral("Statistics/LongestLosingStreak"),
+                        length);
+        stored.setValue(QStringLiteral("Statistics/CurrentStreak"), streak);
+    }
+    krandel::StatisticsStore statistics;
+    const std::unique_ptr<krandel::frmStatistics> window(new krandel::frmStatistics(statistics));
+    return Row(window.get(), kStreak).second;
+}
+
+// A count's word takes the form its number asks for, never a "(s)". Polish and Russian have three
+// forms, chosen by the last digits: 1 and 21 part ways in Polish, 22 takes the form of 2 and 25
+// that of 5 in both.
+TEST_F(StatisticsWindow, StreaksTakeThePluralFormOfTheirNumber) {
+    const struct {
+        const char* language;
+        int length;
+        const char* won;
+        const char* lost;
+    } cases[] = {
+        {"en", 1, "1 won", "1 lost"},
+        {"en", 2, "2 won", "2 lost"},
+        {"fr", 1, "1 victoire", "1 défaite"},
+        {"fr", 2, "2 victoires", "2 défaites"},
+        {"es", 1, "1 ganada", "1 perdida"},
+        {"es", 2, "2 ganadas", "2 perdidas"},
+        {"pl", 1, "1 wygrana", "1 przegrana"},
+        {"pl", 2, "2 wygrane", "2 przegrane"},
+        {"pl", 5, "5 wygranych", "5 przegranych"},
+        {"pl", 21, "21 wygranych", "21 przegranych"},
+        {"pl", 22, "22 wygrane", "22 przegrane"},
+        {"pl", 25, "25 wygranych", "25 przegranych"},
+        {"ru", 1, "1 победа", "1 поражение"},
+        {"ru", 2, "2 победы", "2 поражения"},
+        {"ru", 5, "5 побед", "5 поражений"},
+        {"ru", 21, "21 победа", "21 поражение"},
+        {"ru", 22, "22 победы", "22 поражения"},
+        {"ru", 25, "25 побед", "25 поражений"},
+    };
+    for (const auto& [language, length, won, lost] : cases) {
+        const krandel::Translation translation(QString::fromLatin1(language));
+        EXPECT_EQ(StreakShown(length), QString::fromUtf8(won)) << language;
+        EXPECT_EQ(StreakShown(-length), QString::fromUtf8(lost)) << language;
+    }
+    // Every language writes the number itself, in words of its own.
+    for (const QString& language : krandel::ShippedLanguages()) {
+        const krandel::Translation translation(language);
+        for (const int streak : {1, 2, 5, 21, 22, 25, -1, -2, -5, -21, -22, -25}) {
+            const QString text = StreakShown(streak);
+            EXPECT_TRUE(text.contains(QString::number(std::abs(streak))) &&
+                        !text.contains(QLatin1Char('(')) && !text.contains(QLatin1Char('%')))
+                << language.toStdString() << " " << streak << ": " << text.toStdString();
+        }
+    }
 }
 
 } // namespace

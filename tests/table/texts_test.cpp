@@ -1,5 +1,6 @@
 #include "card_loader.h"
 #include "frm_about.h"
+#include "frm_rules.h"
 #include "hand_outcome.h"
 #include "player_language.h"
 #include "sys_info_unavailable.h"
@@ -7,12 +8,15 @@
 #include "translated_line.h"
 #include "turns.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
@@ -252,8 +256,13 @@ TEST_F(EveryText, EveryShippedLanguageTranslatesEveryText) {
         english = TextsAPersonSees();
     }
     const std::set<std::string> names = {"table caption", "picIcon name"};
-    const std::set<std::pair<QString, std::string>> alike = {
-        {"de", "cmdOK"}, {"de", "line 21 tie 1"}, {"fr", "cmdOK"}};
+    std::set<std::pair<QString, std::string>> alike = {{"nl", "mnuHelp"}};
+    for (const char* language : {"de", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru"}) {
+        alike.insert({language, "cmdOK"});
+    }
+    for (const char* language : {"de", "it", "nl", "pl", "pt_BR", "ru"}) {
+        alike.insert({language, "line 21 tie 1"});
+    }
     const QStringList shipped = krandel::ShippedLanguages();
     ASSERT_FALSE(shipped.isEmpty()) << "no translation is built in";
     for (const QString& language : shipped) {
@@ -305,6 +314,34 @@ TEST(GameTexts, EveryTextTheGameWritesGoesThroughTheTablesTranslation) {
         }
     }
     QCoreApplication::removeTranslator(&marking);
+}
+
+// The rules name every key as Qt's menus write it in that language: "Strg+N" in German, "Control+N"
+// in Spanish, never the one beside the other.
+TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
+    for (const QString& language :
+         QStringList{QStringLiteral("en")} + krandel::ShippedLanguages()) {
+        const krandel::Translation translation(language);
+        auto table = Table();
+        const auto shown = [](const QKeySequence& keys) {
+            return keys.toString(QKeySequence::NativeText);
+        };
+        const auto action = [&table](const char* name) {
+            return table->findChild<QAction*>(QLatin1String(name));
+        };
+        QStringList keys{shown(action("mnuFileNew")->shortcut()),
+                         shown(action("mnuHelpRules")->shortcut()), shown(Qt::Key_Tab),
+                         shown(Qt::Key_Space)};
+        for (const QAction* menu : table->menuBar()->actions()) {
+            keys << shown(QKeySequence::mnemonic(menu->text()));
+        }
+        krandel::frmRules rules;
+        const QString text = rules.findChild<QTextBrowser*>()->toPlainText();
+        for (const QString& key : keys) {
+            EXPECT_TRUE(text.contains(key))
+                << language.toStdString() << ": the rules do not write " << key.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -15,7 +15,7 @@ QString Translated(const char* context, const char* text) {
 }
 
 TEST(PlayerLanguage, IsTheFirstOfThePlayersLanguagesThatKrandelSpeaks) {
-    const QStringList shipped = {"de", "es", "fr"};
+    const QStringList shipped = {"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "zh_CN"};
     const struct {
         QStringList uiLanguages;
         const char* chosen;
@@ -25,10 +25,25 @@ TEST(PlayerLanguage, IsTheFirstOfThePlayersLanguagesThatKrandelSpeaks) {
         {{"fr-CA", "fr"}, "fr"},
         {{"es-419", "es"}, "es"},
         {{"de_AT"}, "de"},
-        {{"ja-JP", "ja", "es-ES", "es"}, "es"},
+        {{"ko-KR", "ko", "es-ES", "es"}, "es"},
         {{"en-US", "en", "de-DE", "de"}, "en"},
         {{"en-GB"}, "en"},
-        {{"pt-BR", "pt"}, "en"},
+        {{"ja-JP", "ja-Jpan-JP", "ja"}, "ja"},
+        {{"ru-UA"}, "ru"},
+        {{"nl-BE", "nl-Latn-BE"}, "nl"},
+        {{"pl"}, "pl"},
+        {{"it-CH"}, "it"},
+        // Brazilian Portuguese for every Portuguese.
+        {{"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
+        {{"pt"}, "pt_BR"},
+        {{"pt-PT", "pt-Latn-PT"}, "pt_BR"},
+        // Simplified Chinese for Chinese written in Simplified characters only.
+        {{"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN"},
+        {{"zh"}, "zh_CN"},
+        {{"zh-SG", "zh-Hans-SG"}, "zh_CN"},
+        {{"zh-TW", "zh-Hant-TW"}, "en"},
+        {{"zh-HK", "zh-Hant-HK", "ja"}, "ja"},
+        {{"zh-TW", "zh-Hant-TW", "zh-CN", "zh-Hans-CN", "zh"}, "zh_CN"},
         {{"C"}, "en"},
         {{}, "en"},
     };
@@ -40,7 +55,8 @@ TEST(PlayerLanguage, IsTheFirstOfThePlayersLanguagesThatKrandelSpeaks) {
 
 // The list is named when building; the files are what the program really holds.
 TEST(ShippedLanguages, AreTheTranslationsBuiltIntoTheProgram) {
-    EXPECT_EQ(ShippedLanguages(), QStringList({"de", "es", "fr"}));
+    EXPECT_EQ(ShippedLanguages(),
+              QStringList({"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "zh_CN"}));
     QStringList built;
     for (const QString& file :
          QDir(QStringLiteral(":/i18n"))

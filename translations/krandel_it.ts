@@ -1,0 +1,464 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CardName</name>
+    <message>
+        <source>spades</source>
+        <translation>picche</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Asso</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Fante</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Donna</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank (Ace, 2, ..., King), %2 its suit (spades, ...)</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardPictures</name>
+    <message>
+        <source>Krandel cannot load the card picture &quot;%1&quot; from the folder &quot;%2&quot; (%3).
+
+Krandel loads its card pictures from the folder it is started from and cannot play without them. It will now close.</source>
+        <extracomment>%1 is the picture&apos;s file name, %2 the folder, %3 why it could not be read</extracomment>
+        <translation>Krandel non riesce a caricare l’immagine della carta «%1» dalla cartella «%2» (%3).
+
+Krandel carica le immagini delle carte dalla cartella da cui viene avviato e senza di esse non può giocare. Ora verrà chiuso.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>non è una bitmap di Windows</translation>
+    </message>
+    <message>
+        <source>it is a kind of bitmap Krandel does not show</source>
+        <translation>è un tipo di bitmap che Krandel non mostra</translation>
+    </message>
+    <message>
+        <source>its header gives a size no card picture can have</source>
+        <translation>la sua intestazione indica una dimensione che nessuna immagine di carta può avere</translation>
+    </message>
+    <message>
+        <source>the file ends before its last row of pixels</source>
+        <translation>il file finisce prima dell’ultima riga di pixel</translation>
+    </message>
+    <message>
+        <source>its packed rows do not fill the picture exactly</source>
+        <translation>le sue righe compresse non riempiono esattamente l’immagine</translation>
+    </message>
+    <message>
+        <source>a pixel names a colour its palette does not hold</source>
+        <translation>un pixel indica un colore che non è nella sua tavolozza</translation>
+    </message>
+    <message>
+        <source>its header places its pixels outside the file</source>
+        <translation>la sua intestazione colloca i pixel fuori dal file</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>non c’è abbastanza memoria</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Utilizzo: krandel [opzioni]</translation>
+    </message>
+    <message>
+        <source>krandel: %1</source>
+        <translation>krandel: %1</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel: ventuno contro il banco. Senza opzioni apre il tavolo da gioco.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplay</name>
+    <message>
+        <source>there is no display platform &quot;%1&quot; (there are %2)</source>
+        <translation>non esiste la piattaforma grafica «%1» (quelle disponibili sono %2)</translation>
+    </message>
+    <message>
+        <source>no X display is named, as DISPLAY is not set</source>
+        <translation>non è indicato alcun display X, perché DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be opened</source>
+        <translation>impossibile aprire il display X «%1»</translation>
+    </message>
+    <message>
+        <source>no Wayland display can be found, as XDG_RUNTIME_DIR is not set</source>
+        <translation>impossibile trovare un display Wayland, perché XDG_RUNTIME_DIR non è impostata</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be opened</source>
+        <translation>impossibile aprire il display Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>Krandel cannot start: %1. Start it from a desktop session, or name a running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).</source>
+        <translation>Krandel non può avviarsi: %1. Avvialo da una sessione desktop oppure indica un display attivo in DISPLAY (X11) o WAYLAND_DISPLAY (Wayland).</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLine</name>
+    <message>
+        <source>21! You Win!</source>
+        <translation>21! Hai vinto!</translation>
+    </message>
+    <message>
+        <source>21!</source>
+        <translation>21!</translation>
+    </message>
+    <message>
+        <source>Sorry... it&apos;s a draw!</source>
+        <translation>Peccato... pareggio!</translation>
+    </message>
+    <message>
+        <source>Dealer: </source>
+        <extracomment>The player went over 21; the dealer&apos;s total follows, then &quot;. Dealer Wins.&quot;</extracomment>
+        <translation>Il banco ha </translation>
+    </message>
+    <message>
+        <source>. Dealer Wins.</source>
+        <translation>. Vince il banco.</translation>
+    </message>
+    <message>
+        <source>Dealer Total: </source>
+        <extracomment>The dealer&apos;s total follows, then &quot;.&quot;</extracomment>
+        <translation>Il banco ha </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Dealer wins.</source>
+        <translation>Vince il banco.</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Hai vinto!</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Pareggio.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNews</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Your cards: %1.</source>
+        <translation>Le tue carte: %1.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Hai pescato %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card: %1.</source>
+        <translation>Carta scoperta del banco: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1.</source>
+        <translation>Carte del banco: %1.</translation>
+    </message>
+    <message>
+        <source>Your total: %1.</source>
+        <translation>Il tuo punteggio: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoUnavailable</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Le informazioni di sistema non sono disponibili al momento</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmAbout</name>
+    <message>
+        <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
+        <translation>Questo è un blackjack molto semplice, senza divisioni, raddoppi, puntate ecc. Ha però due regole della casa. Se fai 21 con le prime due carte vinci subito, anche se il banco ha 21 con le sue prime due carte. Se arrivi a 21 più tardi, il banco può ancora pareggiare (cioè può ancora pescare carte).</translation>
+    </message>
+    <message>
+        <source>Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art from KDE are free software under the GNU GPL, version 2 or later.</source>
+        <translation>Krandel è fornito SENZA ALCUNA GARANZIA. Il programma e le sue carte di KDE sono software libero sotto la GNU GPL, versione 2 o successiva.</translation>
+    </message>
+    <message>
+        <source>About Krandel</source>
+        <translation>Informazioni su Krandel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the system&apos;s information tool; the button is narrow</extracomment>
+        <translation>Info &amp;sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmMain</name>
+    <message>
+        <source>Card table</source>
+        <translation>Tavolo da gioco</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Le tue carte</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation>Carte del banco</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>Carta!</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>Sto</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>A narrow button: deals a fresh hand; no wider than &quot;New Game&quot;</extracomment>
+        <translation>Distribuisci</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiche...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>Come &amp;giocare</translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation>&amp;Informazioni su Krandel</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Carta coperta</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmRules</name>
+    <message>
+        <source>&lt;h2&gt;How to play Krandel&lt;/h2&gt;&lt;p&gt;You play one hand at a time against the dealer. Whoever comes closer to 21 without going over wins. There are no bets, no splits and no doubling.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Come si gioca a Krandel&lt;/h2&gt;&lt;p&gt;Giochi una mano alla volta contro il banco. Vince chi si avvicina di più a 21 senza superarlo. Non ci sono puntate, divisioni né raddoppi.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The deal&lt;/h3&gt;&lt;p&gt;Every game is dealt from a fresh deck. You get two cards face up. The dealer gets one card face up and one face down, the hole card.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;La distribuzione&lt;/h3&gt;&lt;p&gt;Ogni partita si gioca con un mazzo appena mescolato. Ricevi due carte scoperte. Il banco riceve una carta scoperta e una coperta.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your turn&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Hit Me&lt;/b&gt; takes another card. &lt;b&gt;Stay&lt;/b&gt; keeps what you have and hands over to the dealer. When your cards reach 21 or more, your turn ends by itself.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Il tuo turno&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Carta!&lt;/b&gt; prende un’altra carta. &lt;b&gt;Sto&lt;/b&gt; tiene quello che hai e passa il turno al banco. Quando le tue carte arrivano a 21 o più, il tuo turno finisce da solo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the cards count&lt;/h3&gt;&lt;p&gt;Number cards count their number, Jack, Queen and King count 10. An ace counts 11, or 1 when 11 would take the hand over 21.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quanto valgono le carte&lt;/h3&gt;&lt;p&gt;Le carte numerate valgono il loro numero; fante, donna e re valgono 10. L’asso vale 11, oppure 1 quando con 11 la mano supererebbe 21.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The dealer&apos;s turn&lt;/h3&gt;&lt;p&gt;The dealer turns the hole card over and draws while the dealer&apos;s total is under 15, and stands on 15 or more, also when an ace counts 11 in it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Il turno del banco&lt;/h3&gt;&lt;p&gt;Il banco scopre la carta coperta e pesca finché il suo totale è sotto 15; da 15 in su sta, anche quando un asso vi conta 11.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 with your first two cards wins at once, even when the dealer&apos;s first two cards make 21 too.&lt;/li&gt;&lt;li&gt;21 with more than two cards still lets the dealer play: the dealer can tie it.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Regole della casa&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 con le prime due carte vince subito, anche se pure le prime due carte del banco fanno 21.&lt;/li&gt;&lt;li&gt;21 con più di due carte lascia ancora giocare il banco: può pareggiare.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the result lines mean&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! You Win!&lt;/b&gt;: your first two cards made 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; then &lt;b&gt;Sorry... it&apos;s a draw!&lt;/b&gt;: you reached 21 with more cards and the dealer&apos;s first two cards made 21 as well.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer: N . Dealer Wins.&lt;/b&gt;: you went over 21 and lost; N is what the dealer&apos;s first two cards make.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer Total: N .&lt;/b&gt;: the dealer&apos;s total after drawing. Then &lt;b&gt;Dealer wins.&lt;/b&gt; when the dealer is closer to 21, &lt;b&gt;You win!&lt;/b&gt; when you are or the dealer went over 21, &lt;b&gt;Draw.&lt;/b&gt; when the totals are equal.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Cosa significano le righe del risultato&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! Hai vinto!&lt;/b&gt;: le tue prime due carte fanno 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; e poi &lt;b&gt;Peccato... pareggio!&lt;/b&gt;: hai fatto 21 con più carte e anche le prime due carte del banco fanno 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Il banco ha N . Vince il banco.&lt;/b&gt;: hai superato 21 e hai perso; N è quanto fanno le prime due carte del banco.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Il banco ha N .&lt;/b&gt;: il totale del banco dopo aver pescato. Poi &lt;b&gt;Vince il banco.&lt;/b&gt; quando il banco è più vicino a 21, &lt;b&gt;Hai vinto!&lt;/b&gt; quando lo sei tu o il banco ha superato 21, &lt;b&gt;Pareggio.&lt;/b&gt; quando i totali sono uguali.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Tasti&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; passa tra Carta!, Sto e Distribuisci; &lt;b&gt;Spazio&lt;/b&gt; preme il pulsante che ha il focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; distribuisce una nuova partita.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; apre i menu: Alt+P il menu Partita, Alt+A il menu Aiuto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; mostra queste regole.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistiche e impostazioni&lt;/h3&gt;&lt;p&gt;Partita &amp;gt; Statistiche mostra come ti è andata in questa sessione e in totale. Una mano conta non appena il suo risultato è scritto; una mano lasciata prima con Distribuisci o Esci conta come abbandonata. La posizione e la dimensione della finestra e le statistiche sono salvate in %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play Krandel</source>
+        <translation>Come si gioca a Krandel</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmStatistics</name>
+    <message>
+        <source>-</source>
+        <comment>win rate before any hand is played</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>%n vinta</numerusform>
+            <numerusform>%n vinte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>%n persa</numerusform>
+            <numerusform>%n perse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Mani giocate:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Vinte:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Perse:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Pareggiate:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Percentuale di vittorie:</translation>
+    </message>
+    <message>
+        <source>Two-card 21s:</source>
+        <translation>21 con due carte:</translation>
+    </message>
+    <message>
+        <source>Busts:</source>
+        <translation>Sballate:</translation>
+    </message>
+    <message>
+        <source>Abandoned hands:</source>
+        <translation>Mani abbandonate:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Serie attuale:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Serie di vittorie più lunga:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Serie di sconfitte più lunga:</translation>
+    </message>
+    <message>
+        <source>Krandel Statistics</source>
+        <translation>Statistiche di Krandel</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Questa sessione</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>In totale</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Azzera...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
+        <translation>Azzerare le statistiche totali? I conteggi di questa sessione restano.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,464 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CardName</name>
+    <message>
+        <source>spades</source>
+        <translation>schoppen</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>ruiten</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>klaveren</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>harten</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>aas</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>boer</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>vrouw</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>heer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank (Ace, 2, ..., King), %2 its suit (spades, ...)</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CardPictures</name>
+    <message>
+        <source>Krandel cannot load the card picture &quot;%1&quot; from the folder &quot;%2&quot; (%3).
+
+Krandel loads its card pictures from the folder it is started from and cannot play without them. It will now close.</source>
+        <extracomment>%1 is the picture&apos;s file name, %2 the folder, %3 why it could not be read</extracomment>
+        <translation>Krandel kan de kaartafbeelding ‘%1’ niet laden uit de map ‘%2’ (%3).
+
+Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan niet zonder spelen. Het wordt nu afgesloten.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>het is geen Windows-bitmap</translation>
+    </message>
+    <message>
+        <source>it is a kind of bitmap Krandel does not show</source>
+        <translation>het is een soort bitmap die Krandel niet weergeeft</translation>
+    </message>
+    <message>
+        <source>its header gives a size no card picture can have</source>
+        <translation>de header geeft een grootte die geen kaartafbeelding kan hebben</translation>
+    </message>
+    <message>
+        <source>the file ends before its last row of pixels</source>
+        <translation>het bestand houdt op voor de laatste rij pixels</translation>
+    </message>
+    <message>
+        <source>its packed rows do not fill the picture exactly</source>
+        <translation>de gecomprimeerde rijen vullen de afbeelding niet precies</translation>
+    </message>
+    <message>
+        <source>a pixel names a colour its palette does not hold</source>
+        <translation>een pixel noemt een kleur die niet in het palet staat</translation>
+    </message>
+    <message>
+        <source>its header places its pixels outside the file</source>
+        <translation>de header plaatst de pixels buiten het bestand</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>er is niet genoeg geheugen voor</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Gebruik: krandel [opties]</translation>
+    </message>
+    <message>
+        <source>krandel: %1</source>
+        <translation>krandel: %1</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel: eenentwintigen tegen de bank. Zonder opties opent het de speeltafel.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Deze hulp tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>De versie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplay</name>
+    <message>
+        <source>there is no display platform &quot;%1&quot; (there are %2)</source>
+        <translation>er is geen weergaveplatform ‘%1’ (wel: %2)</translation>
+    </message>
+    <message>
+        <source>no X display is named, as DISPLAY is not set</source>
+        <translation>er is geen X-display opgegeven, want DISPLAY is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be opened</source>
+        <translation>het X-display ‘%1’ kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>no Wayland display can be found, as XDG_RUNTIME_DIR is not set</source>
+        <translation>er is geen Wayland-display te vinden, want XDG_RUNTIME_DIR is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be opened</source>
+        <translation>het Wayland-display ‘%1’ kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>Krandel cannot start: %1. Start it from a desktop session, or name a running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).</source>
+        <translation>Krandel kan niet starten: %1. Start het vanuit een bureaubladsessie of geef een draaiend display op in DISPLAY (X11) of WAYLAND_DISPLAY (Wayland).</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLine</name>
+    <message>
+        <source>21! You Win!</source>
+        <translation>21! Je wint!</translation>
+    </message>
+    <message>
+        <source>21!</source>
+        <translation>21!</translation>
+    </message>
+    <message>
+        <source>Sorry... it&apos;s a draw!</source>
+        <translation>Helaas... gelijkspel!</translation>
+    </message>
+    <message>
+        <source>Dealer: </source>
+        <extracomment>The player went over 21; the dealer&apos;s total follows, then &quot;. Dealer Wins.&quot;</extracomment>
+        <translation>Bank: </translation>
+    </message>
+    <message>
+        <source>. Dealer Wins.</source>
+        <translation>. De bank wint.</translation>
+    </message>
+    <message>
+        <source>Dealer Total: </source>
+        <extracomment>The dealer&apos;s total follows, then &quot;.&quot;</extracomment>
+        <translation>Bank: </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Dealer wins.</source>
+        <translation>De bank wint.</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Je wint!</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Gelijkspel.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNews</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Your cards: %1.</source>
+        <translation>Je kaarten: %1.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Je trekt %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card: %1.</source>
+        <translation>Open kaart van de bank: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1.</source>
+        <translation>Kaarten van de bank: %1.</translation>
+    </message>
+    <message>
+        <source>Your total: %1.</source>
+        <translation>Je totaal: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoUnavailable</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmAbout</name>
+    <message>
+        <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
+        <translation>Dit is een heel eenvoudig blackjackspel, zonder splitsen, verdubbelen, inzetten enz. Het kent wel twee huisregels. Heb je 21 met je eerste twee kaarten, dan win je meteen, ook als de bank 21 heeft met haar eerste twee kaarten. Haal je later 21, dan kan de bank nog gelijkspelen (ze mag dus nog kaarten trekken).</translation>
+    </message>
+    <message>
+        <source>Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art from KDE are free software under the GNU GPL, version 2 or later.</source>
+        <translation>Krandel komt ZONDER ENIGE GARANTIE. Het programma en zijn kaartafbeeldingen van KDE zijn vrije software onder de GNU GPL, versie 2 of later.</translation>
+    </message>
+    <message>
+        <source>About Krandel</source>
+        <translation>Over Krandel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the system&apos;s information tool; the button is narrow</extracomment>
+        <translation>&amp;Systeeminfo...</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmMain</name>
+    <message>
+        <source>Card table</source>
+        <translation>Speeltafel</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Je kaarten</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation>Kaarten van de bank</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>Kaart!</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>A narrow button: deals a fresh hand; no wider than &quot;New Game&quot;</extracomment>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistieken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Spelregels</translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation>&amp;Over Krandel</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Gesloten kaart</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmRules</name>
+    <message>
+        <source>&lt;h2&gt;How to play Krandel&lt;/h2&gt;&lt;p&gt;You play one hand at a time against the dealer. Whoever comes closer to 21 without going over wins. There are no bets, no splits and no doubling.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Zo speel je Krandel&lt;/h2&gt;&lt;p&gt;Je speelt steeds één hand tegen de bank. Wie het dichtst bij 21 komt zonder erover te gaan, wint. Er zijn geen inzetten, geen splitsen en geen verdubbelen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The deal&lt;/h3&gt;&lt;p&gt;Every game is dealt from a fresh deck. You get two cards face up. The dealer gets one card face up and one face down, the hole card.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Het delen&lt;/h3&gt;&lt;p&gt;Elk spel wordt gedeeld uit een vers geschud kaartspel. Je krijgt twee open kaarten. De bank krijgt een open kaart en een gesloten kaart.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your turn&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Hit Me&lt;/b&gt; takes another card. &lt;b&gt;Stay&lt;/b&gt; keeps what you have and hands over to the dealer. When your cards reach 21 or more, your turn ends by itself.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Jouw beurt&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Kaart!&lt;/b&gt; neemt nog een kaart. &lt;b&gt;Passen&lt;/b&gt; houdt wat je hebt en geeft de beurt aan de bank. Als je kaarten samen 21 of meer zijn, eindigt je beurt vanzelf.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the cards count&lt;/h3&gt;&lt;p&gt;Number cards count their number, Jack, Queen and King count 10. An ace counts 11, or 1 when 11 would take the hand over 21.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Wat de kaarten tellen&lt;/h3&gt;&lt;p&gt;Getalkaarten tellen hun getal; boer, vrouw en heer tellen 10. Een aas telt 11, of 1 als de hand met 11 boven 21 zou komen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The dealer&apos;s turn&lt;/h3&gt;&lt;p&gt;The dealer turns the hole card over and draws while the dealer&apos;s total is under 15, and stands on 15 or more, also when an ace counts 11 in it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;De beurt van de bank&lt;/h3&gt;&lt;p&gt;De bank draait de gesloten kaart om en trekt zolang haar totaal onder 15 ligt; vanaf 15 past ze, ook als er een aas als 11 in meetelt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 with your first two cards wins at once, even when the dealer&apos;s first two cards make 21 too.&lt;/li&gt;&lt;li&gt;21 with more than two cards still lets the dealer play: the dealer can tie it.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Huisregels&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 met je eerste twee kaarten wint meteen, ook als de eerste twee kaarten van de bank ook 21 zijn.&lt;/li&gt;&lt;li&gt;21 met meer dan twee kaarten laat de bank nog spelen: ze kan gelijkspelen.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the result lines mean&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! You Win!&lt;/b&gt;: your first two cards made 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; then &lt;b&gt;Sorry... it&apos;s a draw!&lt;/b&gt;: you reached 21 with more cards and the dealer&apos;s first two cards made 21 as well.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer: N . Dealer Wins.&lt;/b&gt;: you went over 21 and lost; N is what the dealer&apos;s first two cards make.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer Total: N .&lt;/b&gt;: the dealer&apos;s total after drawing. Then &lt;b&gt;Dealer wins.&lt;/b&gt; when the dealer is closer to 21, &lt;b&gt;You win!&lt;/b&gt; when you are or the dealer went over 21, &lt;b&gt;Draw.&lt;/b&gt; when the totals are equal.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Wat de uitslagregels betekenen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! Je wint!&lt;/b&gt;: je eerste twee kaarten waren samen 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; en dan &lt;b&gt;Helaas... gelijkspel!&lt;/b&gt;: je haalde 21 met meer kaarten en de eerste twee kaarten van de bank waren ook 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bank: N . De bank wint.&lt;/b&gt;: je ging boven 21 en verloor; N is wat de eerste twee kaarten van de bank samen zijn.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Bank: N .&lt;/b&gt;: het totaal van de bank na het trekken. Dan &lt;b&gt;De bank wint.&lt;/b&gt; als de bank dichter bij 21 zit, &lt;b&gt;Je wint!&lt;/b&gt; als jij dat zit of de bank boven 21 ging, &lt;b&gt;Gelijkspel.&lt;/b&gt; als de totalen gelijk zijn.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Toetsen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; gaat tussen Kaart!, Passen en Nieuw spel; &lt;b&gt;Spatiebalk&lt;/b&gt; drukt op de knop met de focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deelt een nieuw spel.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opent de menu’s: Alt+S het menu Spel, Alt+H het menu Help.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; toont deze regels.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistieken en instellingen&lt;/h3&gt;&lt;p&gt;Spel &amp;gt; Statistieken toont hoe je het deze sessie en in totaal hebt gedaan. Een hand telt zodra de uitslag er staat; een hand die je eerder verlaat met Nieuw spel of Afsluiten, telt als afgebroken. De plaats en grootte van het venster en de statistieken worden bewaard in %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play Krandel</source>
+        <translation>Zo speel je Krandel</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Spelregels</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmStatistics</name>
+    <message>
+        <source>-</source>
+        <comment>win rate before any hand is played</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>%n gewonnen</numerusform>
+            <numerusform>%n gewonnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>%n verloren</numerusform>
+            <numerusform>%n verloren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Gespeelde handen:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Gewonnen:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Verloren:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Gelijkspel:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Winstpercentage:</translation>
+    </message>
+    <message>
+        <source>Two-card 21s:</source>
+        <translation>21 met twee kaarten:</translation>
+    </message>
+    <message>
+        <source>Busts:</source>
+        <translation>Boven 21:</translation>
+    </message>
+    <message>
+        <source>Abandoned hands:</source>
+        <translation>Afgebroken handen:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Huidige reeks:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Langste winstreeks:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Langste verliesreeks:</translation>
+    </message>
+    <message>
+        <source>Krandel Statistics</source>
+        <translation>Krandel-statistieken</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Deze sessie</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>In totaal</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Wissen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
+        <translation>De totale statistieken wissen? De cijfers van deze sessie blijven staan.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CardName</name>
+    <message>
+        <source>spades</source>
+        <translation>pik</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trefl</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>kier</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Walet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dama</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Król</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank (Ace, 2, ..., King), %2 its suit (spades, ...)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardPictures</name>
+    <message>
+        <source>Krandel cannot load the card picture &quot;%1&quot; from the folder &quot;%2&quot; (%3).
+
+Krandel loads its card pictures from the folder it is started from and cannot play without them. It will now close.</source>
+        <extracomment>%1 is the picture&apos;s file name, %2 the folder, %3 why it could not be read</extracomment>
+        <translation>Krandel nie może wczytać obrazu karty „%1” z folderu „%2” (%3).
+
+Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może bez nich grać. Zostanie teraz zamknięty.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>to nie jest mapa bitowa Windows</translation>
+    </message>
+    <message>
+        <source>it is a kind of bitmap Krandel does not show</source>
+        <translation>to rodzaj mapy bitowej, którego Krandel nie wyświetla</translation>
+    </message>
+    <message>
+        <source>its header gives a size no card picture can have</source>
+        <translation>nagłówek podaje rozmiar, jakiego nie może mieć żaden obraz karty</translation>
+    </message>
+    <message>
+        <source>the file ends before its last row of pixels</source>
+        <translation>plik kończy się przed ostatnim wierszem pikseli</translation>
+    </message>
+    <message>
+        <source>its packed rows do not fill the picture exactly</source>
+        <translation>spakowane wiersze nie wypełniają dokładnie obrazu</translation>
+    </message>
+    <message>
+        <source>a pixel names a colour its palette does not hold</source>
+        <translation>piksel wskazuje kolor, którego nie ma w palecie</translation>
+    </message>
+    <message>
+        <source>its header places its pixels outside the file</source>
+        <translation>nagłówek umieszcza piksele poza plikiem</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>brakuje na to pamięci</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Sposób użycia: krandel [opcje]</translation>
+    </message>
+    <message>
+        <source>krandel: %1</source>
+        <translation>krandel: %1</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel: oczko przeciwko krupierowi. Bez opcji otwiera stół do gry.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplay</name>
+    <message>
+        <source>there is no display platform &quot;%1&quot; (there are %2)</source>
+        <translation>nie ma platformy wyświetlania „%1” (dostępne: %2)</translation>
+    </message>
+    <message>
+        <source>no X display is named, as DISPLAY is not set</source>
+        <translation>nie podano ekranu X, ponieważ zmienna DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be opened</source>
+        <translation>nie można otworzyć ekranu X „%1”</translation>
+    </message>
+    <message>
+        <source>no Wayland display can be found, as XDG_RUNTIME_DIR is not set</source>
+        <translation>nie można znaleźć ekranu Wayland, ponieważ zmienna XDG_RUNTIME_DIR nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be opened</source>
+        <translation>nie można otworzyć ekranu Wayland „%1”</translation>
+    </message>
+    <message>
+        <source>Krandel cannot start: %1. Start it from a desktop session, or name a running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).</source>
+        <translation>Krandel nie może się uruchomić: %1. Uruchom go w sesji pulpitu albo podaj działający ekran w DISPLAY (X11) lub WAYLAND_DISPLAY (Wayland).</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLine</name>
+    <message>
+        <source>21! You Win!</source>
+        <translation>21! Wy­gry­wasz!</translation>
+    </message>
+    <message>
+        <source>21!</source>
+        <translation>21!</translation>
+    </message>
+    <message>
+        <source>Sorry... it&apos;s a draw!</source>
+        <translation>Niestety... remis!</translation>
+    </message>
+    <message>
+        <source>Dealer: </source>
+        <extracomment>The player went over 21; the dealer&apos;s total follows, then &quot;. Dealer Wins.&quot;</extracomment>
+        <translation>Krupier: </translation>
+    </message>
+    <message>
+        <source>. Dealer Wins.</source>
+        <translation>. Krupier wygrywa.</translation>
+    </message>
+    <message>
+        <source>Dealer Total: </source>
+        <extracomment>The dealer&apos;s total follows, then &quot;.&quot;</extracomment>
+        <translation>Krupier: </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Dealer wins.</source>
+        <translation>Krupier wygrywa.</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Wy­gry­wasz!</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Remis.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNews</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Your cards: %1.</source>
+        <translation>Twoje karty: %1.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Nowa karta: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card: %1.</source>
+        <translation>Odkryta karta krupiera: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1.</source>
+        <translation>Karty krupiera: %1.</translation>
+    </message>
+    <message>
+        <source>Your total: %1.</source>
+        <translation>Twoje punkty: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoUnavailable</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Informacje o systemie są w tej chwili niedostępne</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmAbout</name>
+    <message>
+        <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
+        <translation>To bardzo prosty blackjack, bez rozdzielania, podwajania, zakładów itp. Ma jednak dwie reguły domu. Jeśli masz 21 z dwóch pierwszych kart, wygrywasz od razu, nawet gdy krupier też ma 21 z dwóch pierwszych kart. Jeśli dojdziesz do 21 później, krupier wciąż może zremisować (czyli może jeszcze dobierać).</translation>
+    </message>
+    <message>
+        <source>Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art from KDE are free software under the GNU GPL, version 2 or later.</source>
+        <translation>Krandel jest dostarczany BEZ ŻADNEJ GWARANCJI. Program i jego karty z KDE to wolne oprogramowanie na licencji GNU GPL w wersji 2 lub późniejszej.</translation>
+    </message>
+    <message>
+        <source>About Krandel</source>
+        <translation>O programie Krandel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the system&apos;s information tool; the button is narrow</extracomment>
+        <translation>O &amp;systemie...</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmMain</name>
+    <message>
+        <source>Card table</source>
+        <translation>Stół do gry</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Twoje karty</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation>Karty krupiera</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>Dobierz</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>A narrow button: deals a fresh hand; no wider than &quot;New Game&quot;</extracomment>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statystyki...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Zasady gry</translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation>&amp;O programie Krandel</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Zakryta karta</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmRules</name>
+    <message>
+        <source>&lt;h2&gt;How to play Krandel&lt;/h2&gt;&lt;p&gt;You play one hand at a time against the dealer. Whoever comes closer to 21 without going over wins. There are no bets, no splits and no doubling.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Jak grać w Krandel&lt;/h2&gt;&lt;p&gt;Grasz przeciwko krupierowi po jednym rozdaniu. Wygrywa ten, kto zbliży się bardziej do 21, nie przekraczając tej liczby. Nie ma zakładów, rozdzielania ani podwajania.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The deal&lt;/h3&gt;&lt;p&gt;Every game is dealt from a fresh deck. You get two cards face up. The dealer gets one card face up and one face down, the hole card.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Rozdanie&lt;/h3&gt;&lt;p&gt;Każda gra jest rozdawana ze świeżo potasowanej talii. Dostajesz dwie odkryte karty. Krupier dostaje jedną kartę odkrytą i jedną zakrytą.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your turn&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Hit Me&lt;/b&gt; takes another card. &lt;b&gt;Stay&lt;/b&gt; keeps what you have and hands over to the dealer. When your cards reach 21 or more, your turn ends by itself.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Twój ruch&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Dobierz&lt;/b&gt; bierze kolejną kartę. &lt;b&gt;Pas&lt;/b&gt; zostawia to, co masz, i oddaje ruch krupierowi. Gdy twoje karty dadzą 21 lub więcej, twój ruch kończy się sam.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the cards count&lt;/h3&gt;&lt;p&gt;Number cards count their number, Jack, Queen and King count 10. An ace counts 11, or 1 when 11 would take the hand over 21.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ile są warte karty&lt;/h3&gt;&lt;p&gt;Blotki są warte tyle, ile wynosi ich liczba; walet, dama i król są warte 10. As jest wart 11 albo 1, gdy z 11 ręka przekroczyłaby 21.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The dealer&apos;s turn&lt;/h3&gt;&lt;p&gt;The dealer turns the hole card over and draws while the dealer&apos;s total is under 15, and stands on 15 or more, also when an ace counts 11 in it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ruch krupiera&lt;/h3&gt;&lt;p&gt;Krupier odkrywa zakrytą kartę i dobiera, dopóki jego suma jest mniejsza niż 15; przy 15 lub więcej pasuje, także gdy as liczy się w niej jako 11.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 with your first two cards wins at once, even when the dealer&apos;s first two cards make 21 too.&lt;/li&gt;&lt;li&gt;21 with more than two cards still lets the dealer play: the dealer can tie it.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Reguły domu&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 z dwóch pierwszych kart wygrywa od razu, nawet gdy dwie pierwsze karty krupiera też dają 21.&lt;/li&gt;&lt;li&gt;21 z więcej niż dwóch kart wciąż pozwala krupierowi grać: może zremisować.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the result lines mean&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! You Win!&lt;/b&gt;: your first two cards made 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; then &lt;b&gt;Sorry... it&apos;s a draw!&lt;/b&gt;: you reached 21 with more cards and the dealer&apos;s first two cards made 21 as well.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer: N . Dealer Wins.&lt;/b&gt;: you went over 21 and lost; N is what the dealer&apos;s first two cards make.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer Total: N .&lt;/b&gt;: the dealer&apos;s total after drawing. Then &lt;b&gt;Dealer wins.&lt;/b&gt; when the dealer is closer to 21, &lt;b&gt;You win!&lt;/b&gt; when you are or the dealer went over 21, &lt;b&gt;Draw.&lt;/b&gt; when the totals are equal.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Co znaczą wiersze wyniku&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! Wygrywasz!&lt;/b&gt;: twoje dwie pierwsze karty dały 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt;, a potem &lt;b&gt;Niestety... remis!&lt;/b&gt;: masz 21 z więcej niż dwóch kart, a dwie pierwsze karty krupiera też dały 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Krupier: N . Krupier wygrywa.&lt;/b&gt;: twoja suma przekroczyła 21 i przegrywasz; N to suma dwóch pierwszych kart krupiera.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Krupier: N .&lt;/b&gt;: suma krupiera po dobraniu. Potem &lt;b&gt;Krupier wygrywa.&lt;/b&gt;, gdy krupier jest bliżej 21, &lt;b&gt;Wygrywasz!&lt;/b&gt;, gdy ty jesteś bliżej albo krupier przekroczył 21, &lt;b&gt;Remis.&lt;/b&gt;, gdy sumy są równe.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Klawisze&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tabulator&lt;/b&gt; przechodzi między przyciskami Dobierz, Pas i Nowa gra; &lt;b&gt;Spacja&lt;/b&gt; naciska przycisk, który ma fokus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; rozdaje nową grę.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; otwiera menu: Alt+G menu Gra, Alt+C menu Pomoc.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; pokazuje te zasady.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statystyki i ustawienia&lt;/h3&gt;&lt;p&gt;Gra &amp;gt; Statystyki pokazuje twoje wyniki w tej sesji i łącznie. Rozdanie liczy się, gdy tylko pojawi się jego wynik; rozdanie porzucone wcześniej przez „Nowa gra” lub „Zakończ” liczy się jako przerwane. Położenie i rozmiar okna oraz statystyki są zapisywane w %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play Krandel</source>
+        <translation>Jak grać w Krandel</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Zasady</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmStatistics</name>
+    <message>
+        <source>-</source>
+        <comment>win rate before any hand is played</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>%n wygrana</numerusform>
+            <numerusform>%n wygrane</numerusform>
+            <numerusform>%n wygranych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>%n przegrana</numerusform>
+            <numerusform>%n przegrane</numerusform>
+            <numerusform>%n przegranych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Rozegrane rozdania:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Wygrane:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Przegrane:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Remisy:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Odsetek wygranych:</translation>
+    </message>
+    <message>
+        <source>Two-card 21s:</source>
+        <translation>21 z dwóch kart:</translation>
+    </message>
+    <message>
+        <source>Busts:</source>
+        <translation>Powyżej 21:</translation>
+    </message>
+    <message>
+        <source>Abandoned hands:</source>
+        <translation>Przerwane rozdania:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Obecna seria:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Najdłuższa seria wygranych:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Najdłuższa seria przegranych:</translation>
+    </message>
+    <message>
+        <source>Krandel Statistics</source>
+        <translation>Statystyki gry Krandel</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Ta sesja</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Łącznie</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Wyzeruj...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
+        <translation>Wyzerować łączne statystyki? Wyniki tej sesji pozostaną.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,466 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CardName</name>
+    <message>
+        <source>spades</source>
+        <translation>пик</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>бубен</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>треф</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>червей</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Туз</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Валет</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Дама</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Король</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank (Ace, 2, ..., King), %2 its suit (spades, ...)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardPictures</name>
+    <message>
+        <source>Krandel cannot load the card picture &quot;%1&quot; from the folder &quot;%2&quot; (%3).
+
+Krandel loads its card pictures from the folder it is started from and cannot play without them. It will now close.</source>
+        <extracomment>%1 is the picture&apos;s file name, %2 the folder, %3 why it could not be read</extracomment>
+        <translation>Krandel не может загрузить изображение карты «%1» из папки «%2» (%3).
+
+Krandel загружает изображения карт из папки, из которой он запущен, и без них играть не может. Сейчас программа будет закрыта.</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>это не точечный рисунок Windows</translation>
+    </message>
+    <message>
+        <source>it is a kind of bitmap Krandel does not show</source>
+        <translation>Krandel не показывает такой вид точечного рисунка</translation>
+    </message>
+    <message>
+        <source>its header gives a size no card picture can have</source>
+        <translation>в заголовке указан размер, которого не может быть у изображения карты</translation>
+    </message>
+    <message>
+        <source>the file ends before its last row of pixels</source>
+        <translation>файл заканчивается раньше последней строки пикселей</translation>
+    </message>
+    <message>
+        <source>its packed rows do not fill the picture exactly</source>
+        <translation>сжатые строки не заполняют изображение в точности</translation>
+    </message>
+    <message>
+        <source>a pixel names a colour its palette does not hold</source>
+        <translation>пиксель ссылается на цвет, которого нет в палитре</translation>
+    </message>
+    <message>
+        <source>its header places its pixels outside the file</source>
+        <translation>заголовок помещает пиксели за пределы файла</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>для него не хватает памяти</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>Использование: krandel [параметры]</translation>
+    </message>
+    <message>
+        <source>krandel: %1</source>
+        <translation>krandel: %1</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel: очко против дилера. Без параметров открывает игровой стол.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplay</name>
+    <message>
+        <source>there is no display platform &quot;%1&quot; (there are %2)</source>
+        <translation>платформы отображения «%1» нет (есть %2)</translation>
+    </message>
+    <message>
+        <source>no X display is named, as DISPLAY is not set</source>
+        <translation>не указан X-дисплей, так как переменная DISPLAY не задана</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be opened</source>
+        <translation>не удаётся открыть X-дисплей «%1»</translation>
+    </message>
+    <message>
+        <source>no Wayland display can be found, as XDG_RUNTIME_DIR is not set</source>
+        <translation>не удаётся найти Wayland-дисплей, так как переменная XDG_RUNTIME_DIR не задана</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be opened</source>
+        <translation>не удаётся открыть Wayland-дисплей «%1»</translation>
+    </message>
+    <message>
+        <source>Krandel cannot start: %1. Start it from a desktop session, or name a running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).</source>
+        <translation>Krandel не может запуститься: %1. Запустите его из сеанса рабочего стола или укажите работающий дисплей в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland).</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLine</name>
+    <message>
+        <source>21! You Win!</source>
+        <translation>21! Вы выиграли!</translation>
+    </message>
+    <message>
+        <source>21!</source>
+        <translation>21!</translation>
+    </message>
+    <message>
+        <source>Sorry... it&apos;s a draw!</source>
+        <translation>Увы... ничья!</translation>
+    </message>
+    <message>
+        <source>Dealer: </source>
+        <extracomment>The player went over 21; the dealer&apos;s total follows, then &quot;. Dealer Wins.&quot;</extracomment>
+        <translation>Дилер: </translation>
+    </message>
+    <message>
+        <source>. Dealer Wins.</source>
+        <translation>. Дилер выиграл.</translation>
+    </message>
+    <message>
+        <source>Dealer Total: </source>
+        <extracomment>The dealer&apos;s total follows, then &quot;.&quot;</extracomment>
+        <translation>Дилер: </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Dealer wins.</source>
+        <translation>Дилер выиграл.</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Вы выиграли!</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>Ничья.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNews</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Your cards: %1.</source>
+        <translation>Ваши карты: %1.</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>Новая карта: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card: %1.</source>
+        <translation>Открытая карта дилера: %1.</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1.</source>
+        <translation>Карты дилера: %1.</translation>
+    </message>
+    <message>
+        <source>Your total: %1.</source>
+        <translation>Ваши очки: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoUnavailable</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Сведения о системе сейчас недоступны</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmAbout</name>
+    <message>
+        <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
+        <translation>Это очень простой блэкджек без разделения, удвоения, ставок и т. п. Но в нём два правила заведения. Если у вас 21 с первых двух карт, вы сразу выигрываете, даже если у дилера тоже 21 с первых двух. Если вы наберёте 21 позже, дилер ещё может сыграть вничью (то есть ещё может брать карты).</translation>
+    </message>
+    <message>
+        <source>Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art from KDE are free software under the GNU GPL, version 2 or later.</source>
+        <translation>Krandel поставляется БЕЗ КАКИХ-ЛИБО ГАРАНТИЙ. Программа и её карты из KDE — свободное ПО под лицензией GNU GPL версии 2 или более поздней.</translation>
+    </message>
+    <message>
+        <source>About Krandel</source>
+        <translation>О программе Krandel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the system&apos;s information tool; the button is narrow</extracomment>
+        <translation>О &amp;системе...</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmMain</name>
+    <message>
+        <source>Card table</source>
+        <translation>Игровой стол</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>Ваши карты</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation>Карты дилера</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>Хватит</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>A narrow button: deals a fresh hand; no wider than &quot;New Game&quot;</extracomment>
+        <translation>Раздать</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Статистика...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Правила игры</translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation>&amp;О программе Krandel</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>Закрытая карта</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmRules</name>
+    <message>
+        <source>&lt;h2&gt;How to play Krandel&lt;/h2&gt;&lt;p&gt;You play one hand at a time against the dealer. Whoever comes closer to 21 without going over wins. There are no bets, no splits and no doubling.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Как играть в Krandel&lt;/h2&gt;&lt;p&gt;Вы играете против дилера, по одной раздаче за раз. Выигрывает тот, кто ближе к 21, не перебрав. Ставок, разделения и удвоения нет.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The deal&lt;/h3&gt;&lt;p&gt;Every game is dealt from a fresh deck. You get two cards face up. The dealer gets one card face up and one face down, the hole card.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Раздача&lt;/h3&gt;&lt;p&gt;Каждая игра раздаётся из заново перетасованной колоды. Вы получаете две открытые карты. Дилер получает одну открытую карту и одну закрытую.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your turn&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Hit Me&lt;/b&gt; takes another card. &lt;b&gt;Stay&lt;/b&gt; keeps what you have and hands over to the dealer. When your cards reach 21 or more, your turn ends by itself.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ваш ход&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Ещё&lt;/b&gt; — взять ещё одну карту. &lt;b&gt;Хватит&lt;/b&gt; — остаться с тем, что есть, и передать ход дилеру. Когда у вас 21 или больше, ваш ход заканчивается сам.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the cards count&lt;/h3&gt;&lt;p&gt;Number cards count their number, Jack, Queen and King count 10. An ace counts 11, or 1 when 11 would take the hand over 21.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;&lt;p&gt;Карты с числами стоят столько, сколько на них написано; валет, дама и король стоят 10. Туз стоит 11 или 1, если с 11 сумма превысила бы 21.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The dealer&apos;s turn&lt;/h3&gt;&lt;p&gt;The dealer turns the hole card over and draws while the dealer&apos;s total is under 15, and stands on 15 or more, also when an ace counts 11 in it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ход дилера&lt;/h3&gt;&lt;p&gt;Дилер открывает закрытую карту и берёт карты, пока его сумма меньше 15; на 15 и больше он останавливается, даже если туз считается в ней за 11.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 with your first two cards wins at once, even when the dealer&apos;s first two cards make 21 too.&lt;/li&gt;&lt;li&gt;21 with more than two cards still lets the dealer play: the dealer can tie it.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Правила заведения&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 с первых двух карт сразу выигрывает, даже если первые две карты дилера тоже дают 21.&lt;/li&gt;&lt;li&gt;21 с более чем двух карт ещё позволяет дилеру сыграть: он может сравнять счёт.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the result lines mean&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! You Win!&lt;/b&gt;: your first two cards made 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; then &lt;b&gt;Sorry... it&apos;s a draw!&lt;/b&gt;: you reached 21 with more cards and the dealer&apos;s first two cards made 21 as well.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer: N . Dealer Wins.&lt;/b&gt;: you went over 21 and lost; N is what the dealer&apos;s first two cards make.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer Total: N .&lt;/b&gt;: the dealer&apos;s total after drawing. Then &lt;b&gt;Dealer wins.&lt;/b&gt; when the dealer is closer to 21, &lt;b&gt;You win!&lt;/b&gt; when you are or the dealer went over 21, &lt;b&gt;Draw.&lt;/b&gt; when the totals are equal.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Что означают строки результата&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! Вы выиграли!&lt;/b&gt;: ваши первые две карты дали 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt;, затем &lt;b&gt;Увы... ничья!&lt;/b&gt;: вы набрали 21 более чем двумя картами, а первые две карты дилера тоже дали 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дилер: N . Дилер выиграл.&lt;/b&gt;: у вас перебор, и вы проиграли; N — сумма первых двух карт дилера.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Дилер: N .&lt;/b&gt;: сумма дилера после добора. Затем &lt;b&gt;Дилер выиграл.&lt;/b&gt;, если дилер ближе к 21, &lt;b&gt;Вы выиграли!&lt;/b&gt;, если ближе вы или у дилера перебор, &lt;b&gt;Ничья.&lt;/b&gt;, если суммы равны.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Клавиши&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; переходит между кнопками «Ещё», «Хватит» и «Раздать»; &lt;b&gt;Пробел&lt;/b&gt; нажимает кнопку в фокусе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; раздаёт новую игру.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; открывает меню: Alt+И — меню «Игра», Alt+С — меню «Справка».&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; показывает эти правила.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Статистика и настройки&lt;/h3&gt;&lt;p&gt;Игра &amp;gt; Статистика показывает ваши результаты за этот сеанс и за всё время. Раздача засчитывается, как только записан её результат; раздача, оставленная раньше через «Раздать» или «Выход», считается брошенной. Положение и размер окна и статистика хранятся в %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play Krandel</source>
+        <translation>Как играть в Krandel</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmStatistics</name>
+    <message>
+        <source>-</source>
+        <comment>win rate before any hand is played</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>%n победа</numerusform>
+            <numerusform>%n победы</numerusform>
+            <numerusform>%n побед</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>%n поражение</numerusform>
+            <numerusform>%n поражения</numerusform>
+            <numerusform>%n поражений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Сыграно раздач:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Выиграно:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Проиграно:</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>Вничью:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Доля побед:</translation>
+    </message>
+    <message>
+        <source>Two-card 21s:</source>
+        <translation>21 с двух карт:</translation>
+    </message>
+    <message>
+        <source>Busts:</source>
+        <translation>Переборы:</translation>
+    </message>
+    <message>
+        <source>Abandoned hands:</source>
+        <translation>Брошено раздач:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Текущая серия:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Самая длинная серия побед:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Самая длинная серия поражений:</translation>
+    </message>
+    <message>
+        <source>Krandel Statistics</source>
+        <translation>Статистика Krandel</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Этот сеанс</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>За всё время</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Сбросить...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
+        <translation>Очистить статистику за всё время? Счёт этого сеанса сохранится.</translation>
+    </message>
+</context>
+</TS>

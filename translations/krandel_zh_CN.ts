@@ -1,0 +1,462 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CardName</name>
+    <message>
+        <source>spades</source>
+        <translation>黑桃</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>梅花</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>红桃</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 is its rank (Ace, 2, ..., King), %2 its suit (spades, ...)</extracomment>
+        <translation>%2%1</translation>
+    </message>
+</context>
+<context>
+    <name>CardPictures</name>
+    <message>
+        <source>Krandel cannot load the card picture &quot;%1&quot; from the folder &quot;%2&quot; (%3).
+
+Krandel loads its card pictures from the folder it is started from and cannot play without them. It will now close.</source>
+        <extracomment>%1 is the picture&apos;s file name, %2 the folder, %3 why it could not be read</extracomment>
+        <translation>Krandel 无法从文件夹“%2”加载纸牌图片“%1”（%3）。
+
+Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就无法进行游戏。程序现在将关闭。</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap</source>
+        <translation>它不是 Windows 位图</translation>
+    </message>
+    <message>
+        <source>it is a kind of bitmap Krandel does not show</source>
+        <translation>这是 Krandel 不显示的位图类型</translation>
+    </message>
+    <message>
+        <source>its header gives a size no card picture can have</source>
+        <translation>文件头给出的尺寸不可能是纸牌图片的尺寸</translation>
+    </message>
+    <message>
+        <source>the file ends before its last row of pixels</source>
+        <translation>文件在最后一行像素之前就结束了</translation>
+    </message>
+    <message>
+        <source>its packed rows do not fill the picture exactly</source>
+        <translation>压缩的行没有正好填满图片</translation>
+    </message>
+    <message>
+        <source>a pixel names a colour its palette does not hold</source>
+        <translation>有像素指向调色板中没有的颜色</translation>
+    </message>
+    <message>
+        <source>its header places its pixels outside the file</source>
+        <translation>文件头把像素放在了文件之外</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>内存不足</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: krandel [options]</source>
+        <translation>用法：krandel [选项]</translation>
+    </message>
+    <message>
+        <source>krandel: %1</source>
+        <translation>krandel：%1</translation>
+    </message>
+    <message>
+        <source>Krandel: twenty-one against the dealer. Without options it opens the card table.</source>
+        <translation>Krandel：与庄家对战的二十一点。不带选项时打开牌桌。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>NoDisplay</name>
+    <message>
+        <source>there is no display platform &quot;%1&quot; (there are %2)</source>
+        <translation>没有显示平台“%1”（可用的有 %2）</translation>
+    </message>
+    <message>
+        <source>no X display is named, as DISPLAY is not set</source>
+        <translation>未设置 DISPLAY，因此没有指定 X 显示</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be opened</source>
+        <translation>无法打开 X 显示“%1”</translation>
+    </message>
+    <message>
+        <source>no Wayland display can be found, as XDG_RUNTIME_DIR is not set</source>
+        <translation>未设置 XDG_RUNTIME_DIR，因此找不到 Wayland 显示</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; cannot be opened</source>
+        <translation>无法打开 Wayland 显示“%1”</translation>
+    </message>
+    <message>
+        <source>Krandel cannot start: %1. Start it from a desktop session, or name a running display in DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).</source>
+        <translation>Krandel 无法启动：%1。请在桌面会话中启动它，或在 DISPLAY (X11) 或 WAYLAND_DISPLAY (Wayland) 中指定一个正在运行的显示。</translation>
+    </message>
+</context>
+<context>
+    <name>ResultLine</name>
+    <message>
+        <source>21! You Win!</source>
+        <translation>21 点！你赢了！</translation>
+    </message>
+    <message>
+        <source>21!</source>
+        <translation>21 点！</translation>
+    </message>
+    <message>
+        <source>Sorry... it&apos;s a draw!</source>
+        <translation>可惜……平局！</translation>
+    </message>
+    <message>
+        <source>Dealer: </source>
+        <extracomment>The player went over 21; the dealer&apos;s total follows, then &quot;. Dealer Wins.&quot;</extracomment>
+        <translation>庄家：</translation>
+    </message>
+    <message>
+        <source>. Dealer Wins.</source>
+        <translation>。庄家赢。</translation>
+    </message>
+    <message>
+        <source>Dealer Total: </source>
+        <extracomment>The dealer&apos;s total follows, then &quot;.&quot;</extracomment>
+        <translation>庄家总点数：</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Dealer wins.</source>
+        <translation>庄家赢。</translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>你赢了！</translation>
+    </message>
+    <message>
+        <source>Draw.</source>
+        <translation>平局。</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNews</name>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Your cards: %1.</source>
+        <translation>你的牌：%1。</translation>
+    </message>
+    <message>
+        <source>You drew %1.</source>
+        <translation>你拿到了%1。</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card: %1.</source>
+        <translation>庄家的明牌：%1。</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards: %1.</source>
+        <translation>庄家的牌：%1。</translation>
+    </message>
+    <message>
+        <source>Your total: %1.</source>
+        <translation>你的点数：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoUnavailable</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>目前无法获取系统信息</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmAbout</name>
+    <message>
+        <source>This is a very basic Black Jack game with no split hands or double downs, bets, etc. It does have two house rules, however. If you draw 21 with the first two cards, you automatically win, even if the dealer has 21 with his first two cards. If you eventually draw 21, the dealer still has a chance for a tie game (i.e., can still draw cards).</source>
+        <translation>这是一个非常简单的二十一点游戏，没有分牌、加倍、下注等玩法。不过它有两条特别规则：如果你的前两张牌就是 21 点，你自动获胜，即使庄家的前两张牌也是 21 点；如果你之后才凑到 21 点，庄家仍有机会打平（也就是说，庄家还可以继续要牌）。</translation>
+    </message>
+    <message>
+        <source>Krandel comes with ABSOLUTELY NO WARRANTY. It and its card art from KDE are free software under the GNU GPL, version 2 or later.</source>
+        <translation>Krandel 不提供任何担保。本程序及其来自 KDE 的纸牌图片均为自由软件，依据 GNU GPL 第 2 版或更高版本授权。</translation>
+    </message>
+    <message>
+        <source>About Krandel</source>
+        <translation>关于 Krandel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Starts the system&apos;s information tool; the button is narrow</extracomment>
+        <translation>系统信息(&amp;S)...</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmMain</name>
+    <message>
+        <source>Card table</source>
+        <translation>牌桌</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <translation>你的牌</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s cards</source>
+        <translation>庄家的牌</translation>
+    </message>
+    <message>
+        <source>Hit Me</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>要牌</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <extracomment>A narrow button: no wider than &quot;New Game&quot;</extracomment>
+        <translation>停牌</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>A narrow button: deals a fresh hand; no wider than &quot;New Game&quot;</extracomment>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新游戏(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>统计(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>玩法(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation>关于 Krandel(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>暗牌</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmRules</name>
+    <message>
+        <source>&lt;h2&gt;How to play Krandel&lt;/h2&gt;&lt;p&gt;You play one hand at a time against the dealer. Whoever comes closer to 21 without going over wins. There are no bets, no splits and no doubling.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Krandel 玩法&lt;/h2&gt;&lt;p&gt;你与庄家对战，每次玩一手牌。谁的点数更接近 21 点且不超过 21 点，谁就赢。没有下注、分牌和加倍。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The deal&lt;/h3&gt;&lt;p&gt;Every game is dealt from a fresh deck. You get two cards face up. The dealer gets one card face up and one face down, the hole card.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;发牌&lt;/h3&gt;&lt;p&gt;每局都从一副新洗的牌中发牌。你拿到两张明牌。庄家拿到一张明牌和一张暗牌。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Your turn&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Hit Me&lt;/b&gt; takes another card. &lt;b&gt;Stay&lt;/b&gt; keeps what you have and hands over to the dealer. When your cards reach 21 or more, your turn ends by itself.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;你的回合&lt;/h3&gt;&lt;p&gt;&lt;b&gt;要牌&lt;/b&gt;：再拿一张牌。&lt;b&gt;停牌&lt;/b&gt;：保留手中的牌，轮到庄家。你的牌达到 21 点或以上时，你的回合自动结束。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the cards count&lt;/h3&gt;&lt;p&gt;Number cards count their number, Jack, Queen and King count 10. An ace counts 11, or 1 when 11 would take the hand over 21.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;牌的点数&lt;/h3&gt;&lt;p&gt;数字牌按牌面数字计点；J、Q、K 计 10 点。A 计 11 点；如果计 11 点会使总点数超过 21 点，则计 1 点。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;The dealer&apos;s turn&lt;/h3&gt;&lt;p&gt;The dealer turns the hole card over and draws while the dealer&apos;s total is under 15, and stands on 15 or more, also when an ace counts 11 in it.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;庄家的回合&lt;/h3&gt;&lt;p&gt;庄家翻开暗牌，总点数小于 15 点时继续要牌，达到 15 点或以上就停牌，其中有 A 计 11 点时也一样。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;21 with your first two cards wins at once, even when the dealer&apos;s first two cards make 21 too.&lt;/li&gt;&lt;li&gt;21 with more than two cards still lets the dealer play: the dealer can tie it.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;特别规则&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;前两张牌就是 21 点时立即获胜，即使庄家的前两张牌也是 21 点。&lt;/li&gt;&lt;li&gt;用两张以上的牌达到 21 点时，庄家仍可继续要牌：庄家可以打平。&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;What the result lines mean&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21! You Win!&lt;/b&gt;: your first two cards made 21.&lt;/li&gt;&lt;li&gt;&lt;b&gt;21!&lt;/b&gt; then &lt;b&gt;Sorry... it&apos;s a draw!&lt;/b&gt;: you reached 21 with more cards and the dealer&apos;s first two cards made 21 as well.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer: N . Dealer Wins.&lt;/b&gt;: you went over 21 and lost; N is what the dealer&apos;s first two cards make.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Dealer Total: N .&lt;/b&gt;: the dealer&apos;s total after drawing. Then &lt;b&gt;Dealer wins.&lt;/b&gt; when the dealer is closer to 21, &lt;b&gt;You win!&lt;/b&gt; when you are or the dealer went over 21, &lt;b&gt;Draw.&lt;/b&gt; when the totals are equal.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;结果行的含义&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;21 点！你赢了！&lt;/b&gt;：你的前两张牌是 21 点。&lt;/li&gt;&lt;li&gt;&lt;b&gt;21 点！&lt;/b&gt;之后是&lt;b&gt;可惜……平局！&lt;/b&gt;：你用两张以上的牌达到 21 点，而庄家的前两张牌也是 21 点。&lt;/li&gt;&lt;li&gt;&lt;b&gt;庄家： N 。庄家赢。&lt;/b&gt;：你超过了 21 点，输了；N 是庄家前两张牌的点数。&lt;/li&gt;&lt;li&gt;&lt;b&gt;庄家总点数： N 。&lt;/b&gt;：庄家要牌后的总点数。之后，庄家更接近 21 点时显示&lt;b&gt;庄家赢。&lt;/b&gt;，你更接近或庄家超过 21 点时显示&lt;b&gt;你赢了！&lt;/b&gt;，点数相同时显示&lt;b&gt;平局。&lt;/b&gt;&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Keys&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; moves between Hit Me, Stay and New Game; &lt;b&gt;Space&lt;/b&gt; presses the one with the focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deals a new game.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opens the menus: Alt+F the File menu, Alt+H the Help menu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; shows these rules.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;按键&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; 在“要牌”“停牌”和“新游戏”之间切换；&lt;b&gt;空格&lt;/b&gt;按下有焦点的按钮。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; 发一局新游戏。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; 打开菜单：Alt+G 打开“游戏”菜单，Alt+H 打开“帮助”菜单。&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; 显示本规则。&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;统计与设置&lt;/h3&gt;&lt;p&gt;“游戏 &amp;gt; 统计”显示你在本次会话和累计的战绩。一手牌在结果显示后即计入；在此之前通过“新游戏”或“退出”离开的一手牌计为放弃。窗口的位置和大小以及统计数据保存在 %1 中。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>How to Play Krandel</source>
+        <translation>Krandel 玩法</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::frmStatistics</name>
+    <message>
+        <source>-</source>
+        <comment>win rate before any hand is played</comment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n won</source>
+        <translation>
+            <numerusform>连胜 %n 局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost</source>
+        <translation>
+            <numerusform>连败 %n 局</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>已玩局数：</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>胜：</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>负：</translation>
+    </message>
+    <message>
+        <source>Drawn:</source>
+        <translation>平：</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>胜率：</translation>
+    </message>
+    <message>
+        <source>Two-card 21s:</source>
+        <translation>两张牌 21 点：</translation>
+    </message>
+    <message>
+        <source>Busts:</source>
+        <translation>爆牌：</translation>
+    </message>
+    <message>
+        <source>Abandoned hands:</source>
+        <translation>放弃局数：</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>当前连胜/连败：</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>最长连胜：</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>最长连败：</translation>
+    </message>
+    <message>
+        <source>Krandel Statistics</source>
+        <translation>Krandel 统计</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>本次会话</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>累计</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>重置(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
+        <translation>要清除累计统计吗？本次会话的数据会保留。</translation>
+    </message>
+</context>
+</TS>
