@@ -330,6 +330,8 @@ TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
             return table->findChild<QAction*>(QLatin1String(name));
         };
         QStringList keys{shown(action("mnuFileNew")->shortcut()),
+                         shown(action("mnuFileReplay")->shortcut()),
+                         shown(action("mnuFileDealNumber")->shortcut()),
                          shown(action("mnuHelpRules")->shortcut()), shown(Qt::Key_Tab),
                          shown(Qt::Key_Space)};
         for (const QAction* menu : table->menuBar()->actions()) {
