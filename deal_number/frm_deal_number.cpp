@@ -49,7 +49,9 @@ frmDealNumber::frmDealNumber(DealNumber onTheTable, QWidget* table)
     lblRefusal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* buttons = new QDialogButtonBox;
-    cmdPlay = buttons->addButton(tr("&Play"), QDialogButtonBox::AcceptRole);
+    // Standard buttons, so that a style that gives dialog buttons icons gives both of them one.
+    cmdPlay = buttons->addButton(QDialogButtonBox::Ok);
+    cmdPlay->setText(tr("&Play"));
     cmdPlay->setObjectName(QStringLiteral("cmdPlay"));
     cmdPlay->setDefault(true);
     cmdCancel = buttons->addButton(QDialogButtonBox::Cancel);
