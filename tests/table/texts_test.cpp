@@ -332,7 +332,8 @@ TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
         QStringList keys{shown(action("mnuFileNew")->shortcut()),
                          shown(action("mnuFileReplay")->shortcut()),
                          shown(action("mnuFileDealNumber")->shortcut()),
-                         shown(action("mnuHelpRules")->shortcut()), shown(Qt::Key_Tab),
+                         shown(action("mnuHelpRules")->shortcut()),
+                         shown(Qt::Key_Tab),
                          shown(Qt::Key_Space)};
         for (const QAction* menu : table->menuBar()->actions()) {
             keys << shown(QKeySequence::mnemonic(menu->text()));
