@@ -1,7 +1,8 @@
 # A thin layer over CMake and the trees of CMakePresets.json: `make` builds, `make test` builds and
 # runs every test, `make run` plays, `make install PREFIX=...` installs, `make package` builds the
 # Debian package, `make bench` measures, `make translations` brings the translations up to date
-# with the code, `make format` lays the sources out as .clang-format says. Each first
+# with the code, `make format` lays the sources out as .clang-format says, `make fuzz` runs the fuzz
+# targets. Each first
 # installs whatever Debian package it still lacks: `make run` only what the game needs, the others
 # what the tests need as well. `make test` also builds everything again into build-sanitize/ with
 # AddressSanitizer, LeakSanitizer and UBSan and runs every test there, then cross-builds the core
@@ -11,6 +12,9 @@ BUILD_DIR          ?= build
 SANITIZE_BUILD_DIR ?= build-sanitize
 WINDOWS_BUILD_DIR  ?= build-windows
 BENCH_BUILD_DIR    ?= build-bench
+FUZZ_BUILD_DIR     ?= build-fuzz
+# How long `make fuzz` lets each fuzz target search.
+FUZZ_SECONDS       ?= 60
 # Empty keeps the preset's build type.
 BUILD_TYPE         ?=
 JOBS               ?= $(shell nproc)
@@ -30,11 +34,14 @@ TEST_PACKAGES := \
 	weston qt6-wayland dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca \
 	qt6-gtk-platformtheme gnome-themes-extra fonts-noto-cjk \
 	desktop-file-utils appstream dpkg-dev file mandoc \
-	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq clang-format \
+	libbenchmark-dev libx11-dev libxdamage-dev valgrind jq clang-format strace \
 	g++-mingw-w64-x86-64-posix wine64 wine
 
+# What `make fuzz` needs on top of the game's: clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+
 .PHONY: all deps deps-game configure configure-game build test sanitize-build test-sanitize \
-	windows-build test-windows run install package bench translations format clean
+	windows-build test-windows run install package bench fuzz translations format clean
 
 all: build
 
@@ -100,6 +107,18 @@ windows-build: deps $(WINDOWS_BUILD_DIR)/CMakeCache.txt
 test-windows: windows-build
 	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# Each fuzz target searches for FUZZ_SECONDS in turn, from its seeds in fuzz/corpus/ and what it
+# found before in $(FUZZ_BUILD_DIR)/corpus/; a finding stops the run and is kept in
+# $(FUZZ_BUILD_DIR)/findings/. Not part of `make test`, which only runs each target over its seeds.
+$(FUZZ_BUILD_DIR)/CMakeCache.txt: | deps-game
+	$(call install_missing,$(FUZZ_PACKAGES))
+	cmake --preset fuzz -B $(FUZZ_BUILD_DIR)
+
+fuzz: deps-game $(FUZZ_BUILD_DIR)/CMakeCache.txt
+	$(call install_missing,$(FUZZ_PACKAGES))
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets
+	bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+
 # Brings the .ts files in translations/ up to date with the texts in the code; new texts come in
 # unfinished, to be translated.
 translations: configure-game
@@ -133,4 +152,5 @@ format:
 	bash cmake/format.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(BENCH_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(BENCH_BUILD_DIR) \
+		$(FUZZ_BUILD_DIR)

@@ -108,3 +108,7 @@ awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
         row("RSS growth over " games " New Games", growth, "", "", "KiB", "<= 1024 KiB", growth <= 1024)
         print "Load average (1, 5, 15 min): " load_before " before, " load_after " after"
     }'
+
+echo
+echo "== A 50 MB settings file against a small one: start-up, New Game and Exit, 5 runs each"
+bash "$here/large_settings.sh" "$build_dir" 5

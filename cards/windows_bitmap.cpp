@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
+#include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -118,7 +118,7 @@ bool Runs(const Form& form) {
 }
 
 // Reads the headers, masks and palette; leaves the file just past them.
-bool ReadForm(QFile& file, Form& form, qint64& pixelsAt, QString& whyNot) {
+bool ReadForm(QIODevice& file, Form& form, qint64& pixelsAt, QString& whyNot) {
     QByteArray head = file.read(kFileHeaderSize + 4);
     if (head.size() < kFileHeaderSize + 4 || !head.startsWith("BM")) {
         whyNot = NotABitmap();
@@ -279,7 +279,7 @@ bool DecodeRow(const Form& form, const Palette& palette, const uchar* in, QRgb* 
     }
 }
 
-bool DecodeRows(QFile& file, const Form& form, QImage& image, QString& whyNot) {
+bool DecodeRows(QIODevice& file, const Form& form, QImage& image, QString& whyNot) {
     const qint64 rowBytes = (form.width * form.bitsPerPixel + 31) / 32 * 4;
     const qint64 size = rowBytes * form.height;
     const QByteArray rows = file.read(size);
@@ -303,7 +303,7 @@ bool DecodeRows(QFile& file, const Form& form, QImage& image, QString& whyNot) {
 
 // Rows packed in runs. Every row must be filled to its end and every row must be there: the
 // format's jumps, and rows ended early, would leave pixels that no byte describes.
-bool DecodeRuns(QFile& file, const Form& form, QImage& image, QString& whyNot) {
+bool DecodeRuns(QIODevice& file, const Form& form, QImage& image, QString& whyNot) {
     // Two bytes a pixel, and two to end each row, is the most any encoder needs.
     const qint64 most = 2 * (form.width + 1) * form.height + 2;
     const QByteArray packed = file.read(most);
@@ -379,7 +379,7 @@ bool DecodeRuns(QFile& file, const Form& form, QImage& image, QString& whyNot) {
 
 } // namespace
 
-QImage ReadWindowsBitmap(QFile& file, QString& whyNot) {
+QImage ReadWindowsBitmap(QIODevice& file, QString& whyNot) {
     Form form;
     qint64 pixelsAt = 0;
     if (!ReadForm(file, form, pixelsAt, whyNot) || !file.seek(pixelsAt)) {

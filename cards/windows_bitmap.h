@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-class QFile;
+class QIODevice;
 
 namespace krandel {
 
@@ -13,6 +13,6 @@ namespace krandel {
 // picture format included, and every bitmap whose bytes do not describe each of its pixels, is
 // turned away with the reason in whyNot. Nothing is allocated before the header has shown the
 // picture to be of a size the game can show.
-QImage ReadWindowsBitmap(QFile& file, QString& whyNot);
+QImage ReadWindowsBitmap(QIODevice& file, QString& whyNot);
 
 } // namespace krandel

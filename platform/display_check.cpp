@@ -10,11 +10,14 @@
 #include <QPluginLoader>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -118,12 +121,24 @@ bool PlatformInstalled(const QString& platform, const QStringList& folders) {
     return KnownPlatforms(folders).contains(platform, Qt::CaseInsensitive);
 }
 
+// A server that takes the connection and then says nothing, hung or half dead, or a forwarded
+// display whose other end has gone, is waited for this long; any server that works answers in a
+// small part of it, even far away.
+constexpr std::chrono::seconds kXDisplayPatience{3};
+
+// xcb_connect waits for the server's greeting without end, so it runs on a thread of its own, left
+// to itself should the server never answer: the program then says it cannot start and ends.
 bool XDisplayOpens(const QByteArray& display) {
-    xcb_connection_t* connection =
-        xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
-    const bool opened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return opened;
+    std::promise<bool> answer;
+    std::future<bool> answered = answer.get_future();
+    std::thread([display, answer = std::move(answer)]() mutable {
+        xcb_connection_t* connection =
+            xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
+        const bool opened = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        answer.set_value(opened);
+    }).detach();
+    return answered.wait_for(kXDisplayPatience) == std::future_status::ready && answered.get();
 }
 
 // The compositor's socket, found as the Wayland client library finds it.

@@ -1,22 +1,26 @@
 #pragma once
 
 #include <QByteArray>
-#include <optional>
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QPair>
 
 namespace krandel {
 
-// The text of an INI file: sections headed "[Name]" and "key=value" lines under them. Both
-// functions look only at the lines of one key in one section; a key set more than once counts by
-// its last line, as INI readers take it.
+// The text of an INI file: sections headed "[Name]" and "key=value" lines under them. A key set
+// more than once counts by its last line, as INI readers take it. Both functions go through the
+// text once, whatever its size, and copy no line of it: a settings file that grew to many
+// megabytes is read and changed at the speed the disk gives it.
 
-// The key's value, without the blanks around it; nothing when the section lacks the key.
-std::optional<QByteArray> IniValue(const QByteArray& text, const QByteArray& section,
-                                   const QByteArray& key);
+// Every key the section sets, with its value, each without the blanks around it. The views
+// point into the text, which must outlive them.
+QHash<QByteArrayView, QByteArrayView> IniSection(QByteArrayView text, QByteArrayView section);
 
-// The text with the key's value replaced, or with a line for it added to the end of the section
-// (a new section at the end of the text when there is none). Every other byte stays as it was,
-// whatever the rest of the text holds.
-QByteArray WithIniValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
-                        const QByteArray& value);
+// The text with each key's value replaced, or with a line for it added to the end of the section
+// (a new section at the end of the text when there is none), in the order given. Every other byte
+// stays as it was, whatever the rest of the text holds. A key given twice takes the later value.
+using IniValues = QList<QPair<QByteArray, QByteArray>>;
+QByteArray WithIniValues(const QByteArray& text, QByteArrayView section, const IniValues& values);
 
 } // namespace krandel

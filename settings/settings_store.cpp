@@ -2,19 +2,64 @@
 
 #include "ini_text.h"
 #include "settings_location.h"
-#include "store_file.h"
+#include "store_writer.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstdlib>
+#include <mutex>
+#include <set>
 #include <utility>
 
 namespace krandel {
 
+namespace {
+
+struct LiveStores {
+    std::mutex mutex;
+    std::set<SettingsStore*> stores;
+};
+
+// Never destroyed, like the writers: the program may end through exit() with stores still alive.
+LiveStores& AllLiveStores() {
+    static auto* live = new LiveStores;
+    return *live;
+}
+
+// A program that ends through exit(), as Qt's X11 platform ends it when the display goes, runs no
+// destructor of its stores; what they had saved is written on the way out all the same.
+void FlushLiveStores() {
+    {
+        LiveStores& live = AllLiveStores();
+        const std::lock_guard guard(live.mutex);
+        for (SettingsStore* store : live.stores) {
+            store->Flush();
+        }
+    }
+    StoreWriter::FinishAll();
+}
+
+} // namespace
+
 SettingsStore::SettingsStore(QByteArray section)
-    : fileName_(SettingsFileName()), section_(std::move(section)) {}
+    : fileName_(SettingsFileName()), section_(std::move(section)) {
+    if (!fileName_.isEmpty()) {
+        writer_ = StoreWriter::For(fileName_);
+    }
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { std::atexit(FlushLiveStores); });
+    LiveStores& live = AllLiveStores();
+    const std::lock_guard guard(live.mutex);
+    live.stores.insert(this);
+}
 
 SettingsStore::~SettingsStore() {
+    {
+        LiveStores& live = AllLiveStores();
+        const std::lock_guard guard(live.mutex);
+        live.stores.erase(this);
+    }
     Flush();
+    FinishWriting();
 }
 
 QString SettingsStore::GetSetting(const QString& key, const QString& fallback) const {
@@ -23,17 +68,20 @@ QString SettingsStore::GetSetting(const QString& key, const QString& fallback) c
     if (saved != saved_.end()) {
         return saved->second;
     }
-    const std::optional<QByteArray>& text = FileText();
-    const std::optional<QByteArray> value =
-        text ? IniValue(*text, section_, key.toUtf8()) : std::nullopt;
-    return value ? QString::fromUtf8(*value) : fallback;
+    const QByteArray name = key.toUtf8();
+    const auto value = Section().values.constFind(QByteArrayView(name));
+    return value != Section().values.cend() ? QString::fromUtf8(*value) : fallback;
 }
 
-const std::optional<QByteArray>& SettingsStore::FileText() const {
-    if (!fileText_) {
-        fileText_ = ReadStoreFile(fileName_);
+const SettingsStore::ReadSection& SettingsStore::Section() const {
+    if (!read_) {
+        read_.emplace();
+        if (const std::optional<QByteArray> text = writer_ ? writer_->KnownText() : std::nullopt) {
+            read_->text = *text;
+            read_->values = IniSection(read_->text, section_);
+        }
     }
-    return *fileText_;
+    return *read_;
 }
 
 void SettingsStore::SaveSetting(const QString& key, const QString& value) {
@@ -44,44 +92,31 @@ void SettingsStore::SaveSetting(const QString& key, const QString& value) {
     } else {
         saved_.emplace_back(key, value);
     }
+    unflushed_ = true;
 }
 
-// The file is read again first: it may have changed since the game started, and a file that
-// cannot be read cannot be rewritten without losing what it holds.
-std::optional<QByteArray> SettingsStore::UpdatedText() const {
-    if (saved_.empty()) {
-        return std::nullopt;
-    }
-    const std::optional<QByteArray> text = ReadStoreFile(fileName_);
-    if (!text) {
-        return std::nullopt;
-    }
-    QByteArray updated = *text;
-    for (const auto& [key, value] : saved_) {
-        updated = WithIniValue(updated, section_, key.toUtf8(), value.toUtf8());
-    }
-    if (updated == *text) {
-        return std::nullopt;
-    }
-    return updated;
-}
-
-// Most flushes find the file holding their values already; only a change waits for the lock, and
-// with it for a write of the statistics still under way.
+// Every value saved goes again, not only the ones saved since the last flush: the file may have
+// been changed meanwhile, by another program or a person, and what the game saved last stands.
+// Without a value saved since, there is nothing to hand over.
 void SettingsStore::Flush() {
-    if (!UpdatedText()) {
+    if (!writer_ || !std::exchange(unflushed_, false)) {
         return;
     }
-    const StoreLock lock(fileName_);
-    if (const std::optional<QByteArray> text = UpdatedText()) {
-        ReplaceStoreFile(fileName_, *text);
+    IniValues values;
+    for (const auto& [key, value] : saved_) {
+        values.append({key.toUtf8(), value.toUtf8()});
     }
+    writer_->Hand([section = section_, values](std::optional<QByteArray>& text) {
+        if (text) {
+            *text = WithIniValues(*text, section, values);
+        }
+    });
 }
 
-std::optional<QByteArray> SettingsStore::TakeUpdatedText() {
-    std::optional<QByteArray> text = UpdatedText();
-    saved_.clear();
-    return text;
+void SettingsStore::FinishWriting() {
+    if (writer_) {
+        writer_->Finish();
+    }
 }
 
 } // namespace krandel

@@ -1,8 +1,12 @@
 #include "store_file.h"
 
-#include <QRandomGenerator>
+#include <QByteArrayView>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,7 +29,10 @@ public:
         }
     }
     Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
 
     int Get() const { return descriptor_; }
     // Some file systems report a failed write only here.
@@ -56,6 +63,31 @@ std::optional<QByteArray> FileBehindLinks(QByteArray path) {
         path = target.startsWith('/') ? target : FolderOf(path) + '/' + target;
     }
     return std::nullopt;
+}
+
+// A temporary is named for the file it is to replace, a mark and six random letters, so that
+// nothing a person would name a file can be taken for one.
+const QByteArray kTemporaryMark = QByteArrayLiteral(".saving-");
+constexpr qsizetype kTemporaryLetters = 6;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+QByteArray TemporaryName(const QByteArray& target) {
+    // Not Qt's random generator: a save may run while the program ends, after Qt's own objects.
+    QByteArray name = target + kTemporaryMark;
+    for (qsizetype letter = 0; letter < kTemporaryLetters; ++letter) {
+        name += kLetters[arc4random_uniform(sizeof kLetters - 1)];
+    }
+    return name;
+}
+
+bool IsTemporaryName(QByteArrayView name, const QByteArray& prefix) {
+    if (name.size() != prefix.size() + kTemporaryLetters || !name.startsWith(prefix)) {
+        return false;
+    }
+    const QByteArrayView letters = name.sliced(prefix.size());
+    return std::all_of(letters.begin(), letters.end(), [](char letter) {
+        return std::memchr(kLetters, letter, sizeof kLetters - 1) != nullptr;
+    });
 }
 
 bool WriteAll(int descriptor, const QByteArray& text) {
@@ -93,18 +125,26 @@ std::optional<QByteArray> ReadStoreFile(const QByteArray& fileName) {
     if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
+    // Read into one buffer the size the file says it is, then on for as long as it grows meanwhile:
+    // a file of many megabytes is read at the disk's speed, without a copy.
     QByteArray text;
-    char buffer[16384];
+    text.resize(std::max<qsizetype>(status.st_size, 0) + 1);
+    qsizetype got = 0;
     for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got == 0) {
+        if (got == text.size()) {
+            text.resize(text.size() * 2);
+        }
+        const ssize_t count =
+            ::read(file.Get(), text.data() + got, static_cast<size_t>(text.size() - got));
+        if (count == 0) {
+            text.truncate(got);
             return text;
         }
-        if (got < 0 && errno != EINTR) {
+        if (count < 0 && errno != EINTR) {
             return std::nullopt;
         }
-        if (got > 0) {
-            text.append(buffer, got);
+        if (count > 0) {
+            got += count;
         }
     }
 }
@@ -114,7 +154,6 @@ void ReplaceStoreFile(const QByteArray& fileName, const QByteArray& text) {
     if (!target) {
         return;
     }
-    const QByteArray folder = FolderOf(*target);
     struct stat old {};
     const bool exists = stat(target->constData(), &old) == 0;
     // A file made read-only stays as it is, even where its folder would let it be replaced.
@@ -122,12 +161,20 @@ void ReplaceStoreFile(const QByteArray& fileName, const QByteArray& text) {
                    faccessat(AT_FDCWD, target->constData(), W_OK, AT_EACCESS) != 0)) {
         return;
     }
-    if (!exists && !MakeFolders(folder)) {
-        return;
+    // No folder is made here. The settings folder itself the lock has made; a link may lead to a
+    // file that is not there yet, as editors let it, but not into a folder that is not there: that
+    // folder may be on a disk not mounted at the moment, and one made now would hide beneath it,
+    // or stand where its owner never asked for one.
+    std::optional<QByteArray> temporary;
+    Descriptor file(-1);
+    for (int attempt = 0; attempt < 100 && file.Get() < 0; ++attempt) {
+        temporary = TemporaryName(*target);
+        file =
+            Descriptor(open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file.Get() < 0 && errno != EEXIST) {
+            return;
+        }
     }
-    const QByteArray temporary =
-        *target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    Descriptor file(open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file.Get() < 0) {
         return;
     }
@@ -135,16 +182,42 @@ void ReplaceStoreFile(const QByteArray& fileName, const QByteArray& text) {
     // or a failing one leaves the old file as it was.
     const bool written = (!exists || fchmod(file.Get(), old.st_mode & 07777) == 0) &&
                          WriteAll(file.Get(), text) && fsync(file.Get()) == 0 && file.Close() &&
-                         rename(temporary.constData(), target->constData()) == 0;
+                         rename(temporary->constData(), target->constData()) == 0;
     if (!written) {
-        unlink(temporary.constData());
+        unlink(temporary->constData());
         return;
     }
     // The new name itself survives a power cut only once the folder is on the disk too.
-    const Descriptor folderHandle(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folderHandle(
+        open(FolderOf(*target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderHandle.Get() >= 0) {
         fsync(folderHandle.Get());
     }
+}
+
+void RemoveLeftTemporaries(const QByteArray& fileName) {
+    const std::optional<QByteArray> target = FileBehindLinks(fileName);
+    if (!target) {
+        return;
+    }
+    const QByteArray folder = FolderOf(*target);
+    DIR* listing = opendir(folder.constData());
+    if (listing == nullptr) {
+        return;
+    }
+    const QByteArray prefix = target->mid(target->lastIndexOf('/') + 1) + kTemporaryMark;
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        if (IsTemporaryName(name, prefix)) {
+            // Only a file; whatever else bears such a name is not ours.
+            struct stat status {};
+            const QByteArray path = folder + '/' + name.toByteArray();
+            if (lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
+                unlink(path.constData());
+            }
+        }
+    }
+    closedir(listing);
 }
 
 bool MakeFolders(const QByteArray& folder) {
@@ -163,8 +236,8 @@ StoreLock::StoreLock(const QByteArray& fileName) {
     const QByteArray folder = fileName.left(fileName.lastIndexOf('/'));
     MakeFolders(folder);
     descriptor_ = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ >= 0) {
-        flock(descriptor_, LOCK_EX);
+    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX) != 0) {
+        close(std::exchange(descriptor_, -1));
     }
 }
 

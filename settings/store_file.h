@@ -13,8 +13,14 @@ std::optional<QByteArray> ReadStoreFile(const QByteArray& fileName);
 
 // Puts the text in the file's place whole, or changes nothing: the text is
 // written beside the old file, every byte checked and on the disk, before it is renamed over it.
-// A link is followed to its file and stays a link.
+// A link is followed to its file and stays a link; a link into a folder that is not there changes
+// nothing. Called under the lock, whose holder alone writes a temporary beside the file.
 void ReplaceStoreFile(const QByteArray& fileName, const QByteArray& text);
+
+// Removes the temporaries a save left beside the file when it was killed before it could rename
+// or remove its own. Called under the lock: a temporary is there while the lock is held only if
+// its save died, as every save removes or renames its own before it lets the lock go.
+void RemoveLeftTemporaries(const QByteArray& fileName);
 
 // Makes the folder and every missing folder above it; false when one of them cannot be made.
 bool MakeFolders(const QByteArray& folder);
@@ -30,6 +36,8 @@ public:
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
+
+    bool Held() const { return descriptor_ >= 0; }
 
 private:
     int descriptor_ = -1;

@@ -1,15 +1,20 @@
 #include "statistics_store.h"
 
-#include "settings_store.h"
-#include "store_file.h"
+#include "ini_text.h"
+#include "settings_location.h"
+#include "store_writer.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QMetaObject>
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 namespace krandel {
 
@@ -35,35 +40,55 @@ const std::array<Key, 10> kKeys{{
     {"LongestLosingStreak", &HandStatistics::longestLosingStreak},
 }};
 
-// A file that cannot be read answers with what this run last knew, so that its hands still add
-// up until the program ends. A value that is no number counts as none.
-HandStatistics Read(const SettingsStore& store, const HandStatistics& known) {
+// A file that cannot be read, or that lacks a count, answers with what this run last knew, so that
+// its hands still add up until the program ends. A value that is no number counts as none.
+HandStatistics Read(const std::optional<QByteArray>& text, const HandStatistics& known) {
+    if (!text) {
+        return known;
+    }
+    const QHash<QByteArrayView, QByteArrayView> values = IniSection(*text, kSection);
     HandStatistics read;
     for (const Key& key : kKeys) {
-        const QString text =
-            store.GetSetting(QLatin1String(key.name), QString::number(known.*key.count));
+        const auto value = values.constFind(QByteArrayView(key.name));
+        if (value == values.cend()) {
+            read.*key.count = known.*key.count;
+            continue;
+        }
         bool isNumber = false;
-        const qlonglong value = text.toLongLong(&isNumber);
+        const qlonglong number = QString::fromUtf8(*value).toLongLong(&isNumber);
         read.*key.count =
-            isNumber ? static_cast<int>(std::clamp<qlonglong>(
-                           value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-                     : 0;
+            isNumber
+                ? static_cast<int>(std::clamp<qlonglong>(number, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()))
+                : 0;
     }
     return Repaired(read);
 }
 
-// The file's text with the counts in it; nothing when it holds them already or cannot be read.
-std::optional<QByteArray> Written(SettingsStore& store, const HandStatistics& statistics) {
+QByteArray Written(const QByteArray& text, const HandStatistics& statistics) {
+    IniValues values;
     for (const Key& key : kKeys) {
-        store.SaveSetting(QLatin1String(key.name), QString::number(statistics.*key.count));
+        values.append({key.name, QByteArray::number(statistics.*key.count)});
     }
-    return store.TakeUpdatedText();
+    return WithIniValues(text, kSection, values);
 }
 
 } // namespace
 
-StatisticsStore::StatisticsStore() {
-    ReadAllTime();
+// Shared with the writer's thread: the counts it last found in the file, for this thread to take
+// in once every change handed over has been made.
+struct StatisticsStore::Found {
+    std::mutex mutex;
+    HandStatistics known; // what this run last knew the file to hold
+    std::optional<HandStatistics> latest;
+    int waiting = 0; // changes handed over and not yet made
+};
+
+StatisticsStore::StatisticsStore()
+    : writer_(StoreWriter::For(SettingsFileName())), found_(std::make_shared<Found>()) {
+    // The file as the run read it at start-up, shared with the settings store.
+    allTime_ = Read(writer_->KnownText(), allTime_);
+    found_->known = allTime_;
 }
 
 StatisticsStore::~StatisticsStore() {
@@ -71,25 +96,23 @@ StatisticsStore::~StatisticsStore() {
 }
 
 void StatisticsStore::ReadAllTime() {
-    FinishWriting();
-    allTime_ = Read(SettingsStore(kSection), allTime_);
-    emit Changed();
+    ChangeAllTime([](HandStatistics&) {}, false);
 }
 
 void StatisticsStore::FinishWriting() {
-    if (writing_.joinable()) {
-        writing_.join();
-    }
+    writer_->Finish();
+    TakeFound();
 }
 
 void StatisticsStore::CountHand(Ending ending) {
     krandel::CountHand(session_, ending);
-    ChangeAllTime([ending](HandStatistics& statistics) { krandel::CountHand(statistics, ending); });
+    ChangeAllTime([ending](HandStatistics& statistics) { krandel::CountHand(statistics, ending); },
+                  true);
 }
 
 void StatisticsStore::CountAbandoned() {
     krandel::CountAbandoned(session_);
-    ChangeAllTime([](HandStatistics& statistics) { krandel::CountAbandoned(statistics); });
+    ChangeAllTime([](HandStatistics& statistics) { krandel::CountAbandoned(statistics); }, true);
 }
 
 void StatisticsStore::CountPractice() {
@@ -98,28 +121,51 @@ void StatisticsStore::CountPractice() {
 }
 
 void StatisticsStore::ResetAllTime() {
-    ChangeAllTime([](HandStatistics& statistics) { statistics = HandStatistics(); });
+    ChangeAllTime([](HandStatistics& statistics) { statistics = HandStatistics(); }, true);
 }
 
-// Another copy may have written between our reading and our writing; the lock keeps its hand from
-// being overwritten. A lock that cannot be had, in a folder that cannot be written, say, does not
-// keep the hand from being counted here.
-//
-// The file is written on a thread of its own: a write that waits for the disk can take a busy or
-// slow disk many milliseconds, which the table must not stand still for. The lock goes with the
-// write and is let go once the file is replaced, so the next change, in this copy or another,
-// reads what this one wrote; a change that comes sooner waits for the write before it.
+// The change counts here at once on what this run knows, and again on the writer's thread on what
+// the file holds under the lock, so that another copy's hands written meanwhile are kept. The
+// counts found there come back to this thread once no change of this run is left to make.
 template <typename Change>
-void StatisticsStore::ChangeAllTime(Change change) {
-    FinishWriting();
-    // The store reads the file only when first asked, which is under the lock.
-    SettingsStore store(kSection);
-    auto lock = std::make_unique<StoreLock>(store.FileName());
-    allTime_ = Read(store, allTime_);
-    change(allTime_);
-    if (std::optional<QByteArray> text = Written(store, allTime_)) {
-        writing_ = std::thread([lock = std::move(lock), fileName = store.FileName(),
-                                text = std::move(*text)] { ReplaceStoreFile(fileName, text); });
+void StatisticsStore::ChangeAllTime(Change change, bool writes) {
+    if (writes) {
+        change(allTime_);
+        emit Changed();
+    }
+    {
+        const std::lock_guard guard(found_->mutex);
+        ++found_->waiting;
+    }
+    writer_->Hand(
+        [found = found_, change, writes, receiver = this](std::optional<QByteArray>& text) {
+            HandStatistics counts;
+            {
+                const std::lock_guard guard(found->mutex);
+                counts = Read(text, found->known);
+            }
+            change(counts);
+            if (writes && text) {
+                *text = Written(*text, counts);
+            }
+            {
+                const std::lock_guard guard(found->mutex);
+                found->known = counts;
+                found->latest = counts;
+                --found->waiting;
+            }
+            // The store waits for its changes before it goes, so it is there to take this.
+            QMetaObject::invokeMethod(receiver, &StatisticsStore::TakeFound, Qt::QueuedConnection);
+        });
+}
+
+void StatisticsStore::TakeFound() {
+    {
+        const std::lock_guard guard(found_->mutex);
+        if (found_->waiting > 0 || !found_->latest || *found_->latest == allTime_) {
+            return;
+        }
+        allTime_ = *std::exchange(found_->latest, std::nullopt);
     }
     emit Changed();
 }

@@ -59,6 +59,7 @@ frmMain::frmMain(GameState& state, NumberedDeals& random, SettingsStore& setting
     BuildMenus();
 
     restoredFrame_ = RestorePlacement(*this, settings_);
+    new PlacementKeeper(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
     dealNumber_->Show(deals_.Current(), deals_.CurrentWasAsked());
     FocusFirstEnabledButton();

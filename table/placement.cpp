@@ -2,11 +2,14 @@
 
 #include "twips.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace krandel {
 
@@ -62,35 +65,25 @@ void WritePixels(SettingsStore& store, const PlacementKey& key, int pixels) {
     store.SaveSetting(key.name, QString::number(static_cast<float>(PixelsToTwips(pixels)), 'g', 7));
 }
 
-// Enough of the title bar to take hold of and drag the window by.
-constexpr int kReachablePixels = 100;
-
-// Where the window manager draws the title bar. Before the run's first window has been decorated
-// its height is unknown, and the frame's top line stands for it.
-QRect TitleBarOf(const QRect& frame) {
-    return {frame.topLeft(),
-            QSize(frame.width(), std::clamp(KnownDecoration().top(), 1, frame.height()))};
+// Every part of the frame lies on a screen: on one, or across the screens of a desktop that spans
+// several.
+bool WhollyShown(const QRect& frame, const QList<QScreen*>& screens) {
+    QRegion hidden(frame);
+    for (const QScreen* screen : screens) {
+        hidden -= screen->availableGeometry();
+    }
+    return hidden.isEmpty();
 }
 
-bool TitleBarInReach(const QRect& frame, const QRect& area) {
-    const QRect titleBar = TitleBarOf(frame);
-    const QRect reachable = titleBar.intersected(area);
-    return reachable.height() == titleBar.height() &&
-           reachable.width() >= std::min(kReachablePixels, frame.width());
-}
-
-// A frame that fits a screen's available area and can be dragged there by its title bar stays
-// where it is. Any other frame goes to the screen that shows most of it, the primary screen when
-// none does, shrunk to that screen's available area and moved the least that brings it wholly
-// inside; a frame that no screen shows goes to the area's top left.
+// A frame wholly on the screens stays where it is. Any other goes to the screen that shows most of
+// it, the primary screen when none does, and is moved the least that brings it wholly inside that
+// screen's available area, shrunk to the area where it is larger: a frame stored on a larger
+// screen, or on a second one since gone, opens whole rather than with all but its title bar off the
+// screen. A frame that no screen shows goes to the area's top left.
 QRect WithinReach(QRect frame) {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens) {
-        const QRect area = screen->availableGeometry();
-        if (TitleBarInReach(frame, area) && frame.width() <= area.width() &&
-            frame.height() <= area.height()) {
-            return frame;
-        }
+    if (WhollyShown(frame, screens)) {
+        return frame;
     }
     const QScreen* target = QGuiApplication::primaryScreen();
     qint64 mostShown = 0;
@@ -116,6 +109,26 @@ QRect WithinReach(QRect frame) {
     return frame;
 }
 
+// The frame the last table window of this run was left at. A new game's window opens there as it
+// is, even partly off the screen: it is where the player put the table a moment ago.
+std::optional<QRect>& FrameLeftThisRun() {
+    static std::optional<QRect> frame;
+    return frame;
+}
+
+// The window's outer frame, saved in the store for its next flush.
+void NotePlacement(const QWidget& window, SettingsStore& store, PositionControl control) {
+    const QRect frame = window.frameGeometry();
+    KnownDecoration() = DecorationOf(window);
+    FrameLeftThisRun() = frame;
+    if (control == PositionControl::Full) {
+        WritePixels(store, kLeft, frame.left());
+        WritePixels(store, kTop, frame.top());
+    }
+    WritePixels(store, kWidth, frame.width());
+    WritePixels(store, kHeight, frame.height());
+}
+
 } // namespace
 
 PositionControl PlatformPositionControl() {
@@ -129,7 +142,8 @@ QRect RestorePlacement(QWidget& window, const SettingsStore& store, PositionCont
     const int top = ReadPixels(store, kTop);
     const int width = ReadPixels(store, kWidth);
     const int height = ReadPixels(store, kHeight);
-    const QRect frame = WithinReach(QRect(left, top, width, height));
+    const QRect stored(left, top, width, height);
+    const QRect frame = stored == FrameLeftThisRun() ? stored : WithinReach(stored);
     if (control == PositionControl::Full) {
         window.move(frame.topLeft());
     }
@@ -150,16 +164,41 @@ void SavePlacement(const QWidget& window, SettingsStore& store, PositionControl 
     if (window.isMinimized()) {
         return;
     }
-    const QRect frame = window.frameGeometry();
-    KnownDecoration() = DecorationOf(window);
-    if (control == PositionControl::Full) {
-        WritePixels(store, kLeft, frame.left());
-        WritePixels(store, kTop, frame.top());
-    }
-    WritePixels(store, kWidth, frame.width());
-    WritePixels(store, kHeight, frame.height());
+    NotePlacement(window, store, control);
     // The whole frame in one write, now rather than when the program ends.
     store.Flush();
+}
+
+PlacementKeeper::PlacementKeeper(QWidget& window, SettingsStore& store)
+    : QObject(&window), window_(window), store_(store) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(kStorePlacementAfter);
+    connect(&timer_, &QTimer::timeout, this, [this] { store_.Flush(); });
+    window.installEventFilter(this);
+}
+
+bool PlacementKeeper::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (window_.isVisible() && !window_.isMinimized()) {
+            // Saved at once, for a program that ends through exit() to write on its way out.
+            NotePlacement(window_, store_, PlatformPositionControl());
+            // Not restarted by the moves that follow: a window dragged about for minutes is
+            // stored every second meanwhile, not only once it comes to rest.
+            if (!timer_.isActive()) {
+                timer_.start();
+            }
+        }
+        break;
+    case QEvent::Hide:
+        // Closing stores the frame itself.
+        timer_.stop();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace krandel

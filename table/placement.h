@@ -3,7 +3,10 @@
 #include "settings_store.h"
 
 #include <QMargins>
+#include <QObject>
 #include <QRect>
+#include <QTimer>
+#include <chrono>
 
 class QWidget;
 
@@ -11,9 +14,9 @@ namespace krandel {
 
 // Gives the window the outer frame, decoration and menu bar included, that the table window was
 // last closed with (the defaults on a first run), and returns that frame in pixels. A stored
-// value that is no usable number gives way to its key's default. A frame whose title bar would be
-// out of reach, or that is larger than the screen, is brought within a screen's available area
-// (shrunk to it where it must be); a frame that can be dragged by its title bar stays put.
+// value that is no usable number gives way to its key's default. A frame not wholly on the
+// screens is brought wholly within a screen's available area, moved the least way, and shrunk to
+// the area where it is larger; only a new game's window opens just where the last one was left.
 //
 // The window manager's decoration is known once a window is on screen, or earlier where the window
 // manager can be asked (LearnDecoration); until then the first window of a run needs FitFrame
@@ -34,5 +37,27 @@ void LearnDecoration(const QMargins& decoration);
 // Stores the window's outer frame, unless it is minimized.
 void SavePlacement(const QWidget& window, SettingsStore& store,
                    PositionControl control = PlatformPositionControl());
+
+// How long after it moved or changed its size a window's frame is handed to the settings file's
+// writer, which gathers changes for a moment more before it writes: a run that ends without closing
+// the window, killed or its power cut, loses no more than the last second of moving it.
+constexpr std::chrono::milliseconds kStorePlacementAfter{800};
+
+// Stores the window's frame, as SavePlacement does when the window closes, flushing it no later
+// than kStorePlacementAfter after it moved or changed its size; it lives as long as the window. The
+// table keeps no other timer: this one is there because nothing else happens once a drag has ended,
+// and because writing the whole file at every step of a drag would keep the disk busy for nothing.
+class PlacementKeeper : public QObject {
+public:
+    PlacementKeeper(QWidget& window, SettingsStore& store);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& window_;
+    SettingsStore& store_;
+    QTimer timer_;
+};
 
 } // namespace krandel

@@ -20,6 +20,39 @@ for number in $(shuf -i 3000-9000 -n 50); do
 done
 [ -n "$free_display" ] || { echo "FAIL: no free display number found"; exit 1; }
 
+# An X display whose server takes the connection and never answers, as a hung one does: a
+# listener on the display's TCP port that accepts and holds every connection, for a minute at most.
+python3 -c '
+import random, socket, sys, time
+server = socket.socket()
+for number in random.sample(range(100, 1000), 50):
+    try:
+        server.bind(("127.0.0.1", 6000 + number))
+        break
+    except OSError:
+        pass
+else:
+    sys.exit(1)
+server.listen(4)
+print(number, flush=True)
+server.settimeout(1)
+held = []
+ends = time.time() + 60
+while time.time() < ends:
+    try:
+        held.append(server.accept()[0])
+    except socket.timeout:
+        pass
+' >"$work/silent" &
+silent_server=$!
+trap 'kill $silent_server 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do
+    [ -s "$work/silent" ] && break
+    sleep 0.1
+done
+silent_display="127.0.0.1:$(cat "$work/silent")"
+[ -s "$work/silent" ] || { echo "FAIL: no port for a silent display"; exit 1; }
+
 # The line is in the system's language: English unless a case names another.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
@@ -28,7 +61,7 @@ failures=0
 # Nor is there a D-Bus to reach, so that none is looked for or launched.
 # what | environment (env arguments) | program arguments | what the line must mention
 check() {
-    local what=$1 environment=$2 arguments=$3 mention=$4 status lines
+    local what=$1 environment=$2 arguments=$3 mention=$4 status lines started=$SECONDS
     # shellcheck disable=SC2086
     (cd "$cards" && ulimit -c 0 &&
         exec env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM \
@@ -38,7 +71,9 @@ check() {
         >"$work/out" 2>"$work/err"
     status=$?
     lines=$(wc -l <"$work/err")
+    # A few seconds at most, however the display fails.
     if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF -- "$mention" "$work/err" ||
+        ((SECONDS - started > 8)) ||
         grep -q 'Reinstalling' "$work/err" || [ -s "$work/out" ]; then
         echo "FAIL: $what: status $status, $lines lines on stderr:"
         cat "$work/err"
@@ -50,6 +85,7 @@ check() {
 
 check "no DISPLAY" "" "" "DISPLAY is not set"
 check "a DISPLAY with no server" "DISPLAY=$free_display" "" "\"$free_display\""
+check "a DISPLAY whose server never answers" "DISPLAY=$silent_display" "" "\"$silent_display\""
 check "a display given with -display and no server" "" "-display $free_display" \
     "\"$free_display\""
 check "Wayland without a compositor" "QT_QPA_PLATFORM=wayland" "" "$work/runtime/wayland-0"

@@ -6,21 +6,6 @@ program=$1
 cards=$2
 source "$(dirname "$0")/x_session.sh"
 
-# The window's outer frame once it has left the frame given, within five seconds.
-frame_moved_from() {
-    local tries=50 frame
-    while ((tries-- > 0)); do
-        frame=$(outer_frame "$window")
-        if [ "$frame" != "$1" ]; then
-            sleep 0.3
-            outer_frame "$window"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the window stayed at '$1'"
-}
-
 left=150
 for signal in TERM HUP INT; do
     start_krandel "$cards"

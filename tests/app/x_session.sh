@@ -61,6 +61,22 @@ outer_frame() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+# The outer frame of $window once it has left the frame given, within five seconds; a moment later,
+# so that the program has it too.
+frame_moved_from() {
+    local tries=50 frame
+    while ((tries-- > 0)); do
+        frame=$(outer_frame "$window")
+        if [ "$frame" != "$1" ]; then
+            sleep 0.3
+            outer_frame "$window"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the window stayed at '$1'"
+}
+
 # start_krandel FOLDER [VARIABLE=VALUE ...] [-- ARGUMENT ...]: starts the program in the folder,
 # with these added to its environment and given these arguments, and waits for its first window,
 # the table or a message box, as $window. A script's background job starts with SIGINT ignored,

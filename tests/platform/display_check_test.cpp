@@ -2,9 +2,15 @@
 
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <map>
+#include <netinet/in.h>
 #include <ostream>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,6 +29,42 @@ const char* const kDisplayVariables[] = {
 // No X server listens at this display, and no compositor in an empty runtime folder.
 constexpr const char* kDeadXDisplay = ":1999";
 constexpr const char* kEmptyRuntime = "<empty folder>";
+// A display whose server takes the connection and never says a word, as a hung one does.
+constexpr const char* kSilentXDisplay = "<silent display>";
+
+// Listens for X11 clients over TCP and never answers them: the system takes the connection on its
+// behalf, and the client waits for a greeting that never comes.
+class SilentXServer {
+public:
+    SilentXServer() {
+        socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        for (int display = 100; socket_ >= 0 && display < 1000; ++display) {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<std::uint16_t>(6000 + display));
+            if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                listen(socket_, 4) == 0) {
+                name_ = "127.0.0.1:" + std::to_string(display);
+                return;
+            }
+        }
+    }
+    ~SilentXServer() {
+        if (socket_ >= 0) {
+            close(socket_);
+        }
+    }
+    SilentXServer(const SilentXServer&) = delete;
+    SilentXServer& operator=(const SilentXServer&) = delete;
+
+    // Empty when no port was free.
+    const std::string& Display() const { return name_; }
+
+private:
+    int socket_ = -1;
+    std::string name_;
+};
 
 struct Case {
     const char* name;
@@ -38,6 +80,10 @@ const Case kCases[] = {
      {{"DISPLAY", kDeadXDisplay}},
      {},
      {{Why::XDisplayFails, kDeadXDisplay}}},
+    {"XDisplayThatNeverAnswers",
+     {{"DISPLAY", kSilentXDisplay}},
+     {},
+     {{Why::XDisplayFails, kSilentXDisplay}}},
     {"CommandLineDisplayBeforeDisplay",
      {{"DISPLAY", ":0"}},
      {"-display", kDeadXDisplay},
@@ -82,6 +128,7 @@ protected:
     }
 
     QTemporaryDir runtime;
+    SilentXServer silentServer;
 
 private:
     std::map<std::string, QByteArray> saved_;
@@ -89,9 +136,14 @@ private:
 
 TEST_P(UnopenableDisplay, SaysWhyEachPlatformQtWouldTryCannotShowAWindow) {
     ASSERT_TRUE(runtime.isValid());
+    ASSERT_FALSE(silentServer.Display().empty()) << "no free port for the silent display";
+    const auto stands = [this](const std::string& value) {
+        return value == kEmptyRuntime     ? runtime.path().toStdString()
+               : value == kSilentXDisplay ? silentServer.Display()
+                                          : value;
+    };
     for (const auto& [name, value] : GetParam().environment) {
-        qputenv(name.c_str(), value == kEmptyRuntime ? runtime.path().toLocal8Bit()
-                                                     : QByteArray::fromStdString(value));
+        qputenv(name.c_str(), QByteArray::fromStdString(stands(value)));
     }
     std::vector<char*> argv{const_cast<char*>("krandel")};
     for (const char* argument : GetParam().arguments) {
@@ -108,7 +160,8 @@ TEST_P(UnopenableDisplay, SaysWhyEachPlatformQtWouldTryCannotShowAWindow) {
         if (why == Why::WaylandDisplayFails) {
             EXPECT_EQ(reasons[index].name, runtime.path() + name);
         } else {
-            EXPECT_EQ(reasons[index].name, name) << index;
+            EXPECT_EQ(reasons[index].name, QString::fromStdString(stands(name.toStdString())))
+                << index;
         }
         if (why == Why::NoSuchPlatform) {
             EXPECT_TRUE(reasons[index].known.contains("offscreen")) << "the platforms there are";

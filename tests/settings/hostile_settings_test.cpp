@@ -164,6 +164,8 @@ struct HostileSettings {
     Folder (*where)(const fs::path& home) = InConfigHome;
     // Below the home folder: the file the values go into when it is not the settings file itself.
     const char* storedIn = nullptr;
+    // Below the home folder: a temporary that a save killed at its rename left, which must go.
+    const char* leftBehind = nullptr;
 };
 
 void PrintTo(const HostileSettings& hostile, std::ostream* out) {
@@ -340,9 +342,42 @@ const HostileSettings kCases[] = {
     {"a frame larger than the screen",
      [](const Folder& at) { WriteValues(at, OurValues("1500", "1500", "15000", "30000")); },
      QRect(0, 0, 800, 800), OnlyOurValuesChange},
+    // A frame that fits the screen opens wholly on it, moved the least way.
     {"a frame half off the screen with its title bar in reach",
      [](const Folder& at) { WriteValues(at, OurValues("-4500", "7500", "8520", "3975")); },
-     QRect(-300, 500, 568, 265), OnlyOurValuesChange},
+     QRect(0, 500, 568, 265), OnlyOurValuesChange},
+    {"a frame near the bottom of the screen",
+     [](const Folder& at) { WriteValues(at, OurValues("1500", "11850", "8520", "3975")); },
+     QRect(100, 535, 568, 265), OnlyOurValuesChange},
+    // As an editor does, a link to a file not yet there is followed and the file made; a link into
+    // a folder not there, perhaps on a disk not mounted now, makes no folder and writes nothing.
+    {"a link to a file not there yet",
+     [](const Folder& at) {
+         fs::create_directories(at.folder / "kept");
+         fs::create_symlink("kept/Kept.conf", at.file);
+     },
+     kDefaultFrame,
+     [](const QByteArray&, const QRect& saved) {
+         return kOurStatistics + "\n" + OurSection(saved);
+     },
+     InConfigHome, "Krandel/kept/Kept.conf"},
+    {"a link into a folder that is not there",
+     [](const Folder& at) {
+         fs::create_directories(at.folder);
+         fs::create_symlink("../Unmounted/Krandel/Krandel.conf", at.file);
+     },
+     kDefaultFrame, NothingChanges},
+    {"a temporary left by a save killed at its rename, beside files that only look like one",
+     [](const Folder& at) {
+         WriteFrame300By200At100(at);
+         Write(at.folder / "Krandel.conf.saving-k3x9qa", "[Settings]\nMainLeft=30");
+         for (const char* keep : {"Krandel.conf.saving-k3x9q", "Krandel.conf.backup",
+                                  "Other.conf.saving-k3x9qa", "Krandel.conf.saving-K3X9QA"}) {
+             Write(at.folder / keep, "kept\n");
+         }
+     },
+     QRect(200, 100, 600, 300), OnlyOurValuesChange, InConfigHome, nullptr,
+     "Krandel/Krandel.conf.saving-k3x9qa"},
 };
 
 std::string RowName(const testing::TestParamInfo<HostileSettings>& row) {
@@ -471,6 +506,9 @@ TEST_P(HostileSettingsFile, TheGameStartsPlaysAndExitsAndNothingButOurValuesChan
     if (expected[file].isEmpty()) {
         expected.erase(file);
     }
+    if (hostile.leftBehind) {
+        expected.erase(Bytes(fs::path(hostile.leftBehind)));
+    }
     EXPECT_EQ(Snapshot(home), expected);
     EXPECT_EQ(Listing(fs::current_path()), workingFolder) << "nothing lands in the working folder";
     // Lets the temporary folder go, for a user who is not root.
@@ -493,6 +531,7 @@ TEST_F(SettingsOnAFullDisk, KeepTheOldFileAndAreWrittenOnceThereIsRoomAgain) {
     krandel::SettingsStore store;
     store.SaveSetting(QStringLiteral("MainHeight"), QStringLiteral("4500"));
     store.Flush();
+    store.FinishWriting();
     EXPECT_EQ(ReadAll(at.file), kForeignText);
     EXPECT_EQ(Listing(at.folder), (std::set<fs::path>{"Krandel.conf", "filler"}))
         << "a half-written file is not left behind";
@@ -500,6 +539,7 @@ TEST_F(SettingsOnAFullDisk, KeepTheOldFileAndAreWrittenOnceThereIsRoomAgain) {
     fs::remove(at.folder / "filler");
     store.SaveSetting(QStringLiteral("MainHeight"), QStringLiteral("4500"));
     store.Flush();
+    store.FinishWriting();
     QByteArray expected = kForeignText;
     EXPECT_EQ(ReadAll(at.file),
               expected.replace("MainWidth=9000\n", "MainWidth=9000\nMainHeight=4500\n"));

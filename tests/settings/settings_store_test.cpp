@@ -1,13 +1,17 @@
 #include "settings_file_test.h"
 #include "settings_location.h"
 #include "settings_store.h"
+#include "store_file.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -31,14 +35,17 @@ TEST_F(SettingsStore, SavingTheValueTheFileHoldsLeavesTheFileUntouched) {
     krandel::SettingsStore store;
     store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
     store.Flush();
+    store.FinishWriting();
     const QDateTime written = BackDate();
 
     store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
     store.Flush();
+    store.FinishWriting();
     EXPECT_EQ(QFileInfo(FileName()).lastModified(), written);
 
     store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1500"));
     store.Flush();
+    store.FinishWriting();
     EXPECT_TRUE(FileText().contains("MainLeft=1500\n"));
 }
 
@@ -46,6 +53,7 @@ TEST_F(SettingsStore, AValueAnotherProgramChangedMeanwhileIsWrittenAgain) {
     krandel::SettingsStore store;
     store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
     store.Flush();
+    store.FinishWriting();
     {
         QFile file(FileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -55,7 +63,40 @@ TEST_F(SettingsStore, AValueAnotherProgramChangedMeanwhileIsWrittenAgain) {
 
     store.SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1005"));
     store.Flush();
+    store.FinishWriting();
     EXPECT_TRUE(FileText().contains("MainLeft=1005\n")) << FileText().toStdString();
+}
+
+// A save killed at its rename leaves its temporary beside the file; the next start removes it,
+// though it saves nothing. Another copy's save under way holds the lock, and its temporary stays.
+TEST_F(SettingsStore, ATemporaryLeftByAKilledSaveGoesAtTheNextStartAndOneInUseStays) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(FileName()).path()));
+    const QString killed = FileName() + QStringLiteral(".saving-k1ll3d");
+    const QString theirs = FileName() + QStringLiteral(".saving-th31r5");
+    const auto write = [](const QString& name, const QByteArray& text) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    };
+    write(killed, "[Settings]\nMainLeft=15");
+    {
+        krandel::SettingsStore store;
+        store.FinishWriting();
+    }
+    EXPECT_FALSE(QFile::exists(killed)) << "the start removes what a killed save left";
+
+    std::optional<krandel::StoreLock> theirLock(std::in_place, QFile::encodeName(FileName()));
+    ASSERT_TRUE(theirLock->Held());
+    write(theirs, "[Settings]\nMainLeft=2310\n");
+    krandel::SettingsStore store;
+    store.SaveSetting(QStringLiteral("MainTop"), QStringLiteral("1005"));
+    store.Flush();
+    QTest::qWait(300);
+    EXPECT_TRUE(QFile::exists(theirs)) << "a save under way keeps its temporary";
+    // Their save ends as every save does: the temporary takes the file's place, the lock goes.
+    ASSERT_TRUE(QFile::rename(theirs, FileName()));
+    theirLock.reset();
+    store.FinishWriting();
+    EXPECT_EQ(FileText(), "[Settings]\nMainLeft=2310\nMainTop=1005\n") << "ours follows theirs";
 }
 
 // Without a usable HOME the file still goes into the user's own home, never below the root

@@ -94,12 +94,13 @@ TEST_F(StatisticsStore, HandsAnotherCopyWroteMeanwhileAreKept) {
     first.CountHand(Ending::PlayerWins);
     second.CountHand(Ending::DealerWins);
     first.CountAbandoned();
+    first.FinishWriting();
     EXPECT_EQ(first.AllTime().played, 2);
     EXPECT_EQ(first.AllTime().abandoned, 1);
     EXPECT_EQ(first.Session().played, 1);
 
-    first.FinishWriting();
     second.ReadAllTime();
+    second.FinishWriting();
     EXPECT_EQ(second.AllTime(), first.AllTime());
 }
 

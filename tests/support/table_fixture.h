@@ -34,7 +34,9 @@ protected:
         return table;
     }
 
+    // What the file holds once the store has written all it was handed.
     QString Stored(const char* key) {
+        settings->FinishWriting();
         return QSettings(QStringLiteral("Krandel"), QStringLiteral("Krandel"))
             .value(QStringLiteral("Settings/") + key)
             .toString();

@@ -1,5 +1,6 @@
 #include "placement.h"
 #include "table_fixture.h"
+#include "twips.h"
 
 #include <QScreen>
 #include <QTest>
@@ -113,4 +114,27 @@ TEST_F(Placement, WithoutControlOverPositionsOnlyTheSizeIsUsedAndStored) {
     EXPECT_EQ(Stored("MainTop"), "4500");
     EXPECT_EQ(Stored("MainWidth"), "6000");
     EXPECT_EQ(Stored("MainHeight"), "4500");
+}
+
+// A run that ends without closing the window, killed or its display gone, loses no more than the
+// last second of moving it: the frame is stored while the window is still open. A minimized window
+// stores nothing new, as when it closes.
+TEST_F(Placement, AMovedWindowIsStoredWithinASecondWhileItStaysOpen) {
+    auto table = Table();
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    table->setGeometry(table->geometry().translated(40, 25).adjusted(0, 0, 60, 30));
+    const QRect moved = table->frameGeometry();
+    QTest::qWait(static_cast<int>(krandel::kStorePlacementAfter.count()) + 200);
+    EXPECT_EQ(Stored("MainLeft"), QString::number(krandel::PixelsToTwips(moved.left())));
+    EXPECT_EQ(Stored("MainTop"), QString::number(krandel::PixelsToTwips(moved.top())));
+    EXPECT_EQ(Stored("MainWidth"), QString::number(krandel::PixelsToTwips(moved.width())));
+    EXPECT_EQ(Stored("MainHeight"), QString::number(krandel::PixelsToTwips(moved.height())));
+
+    table->showMinimized();
+    table->move(table->pos() + QPoint(100, 100));
+    QTest::qWait(static_cast<int>(krandel::kStorePlacementAfter.count()) + 200);
+    EXPECT_EQ(Stored("MainLeft"), QString::number(krandel::PixelsToTwips(moved.left())));
+    table->close();
+    EXPECT_EQ(Stored("MainLeft"), QString::number(krandel::PixelsToTwips(moved.left())));
 }
