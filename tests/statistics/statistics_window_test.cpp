@@ -194,15 +194,17 @@ QString StreakShown(int streak) {
         QSettings stored(QStringLiteral("Krandel"), QStringLiteral("Krandel"));
         stored.remove(QStringLiteral("Statistics"));
         stored.setValue(QStringLiteral("Statistics/HandsPlayed"), length);
-        stored.setValue(won ? QStringLiteral("Statistics/HandsWon")
-                            : QStringLiteral("Statistics/HandsLost"),
-                        length);
-        stored.setValue(won ? QStringLiteral("Statistics/LongestWinningStreak")
-                            : QStringLiteral("Statistics/LongestLosingStreak"),
-                        length);
+        stored.setValue(QStringLiteral("Statistics/HandsWon"), won ? length : 0);
+        stored.setValue(QStringLiteral("Statistics/HandsLost"), won ? 0 : length);
+        stored.setValue(QStringLiteral("Statistics/LongestWinningStreak"), won ? length : 0);
+        stored.setValue(QStringLiteral("Statistics/LongestLosingStreak"), won ? 0 : length);
         stored.setValue(QStringLiteral("Statistics/CurrentStreak"), streak);
     }
+    // Written behind the store's back, as another copy of the game would: taken in as the
+    // Statistics command takes it in.
     krandel::StatisticsStore statistics;
+    statistics.ReadAllTime();
+    statistics.FinishWriting();
     const std::unique_ptr<krandel::frmStatistics> window(new krandel::frmStatistics(statistics));
     return Row(window.get(), kStreak).second;
 }
