@@ -129,12 +129,12 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     </message>
     <message>
         <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
-        <translation>この番号のゲーム（%1～%2）から始める。そのハンドは練習として扱い、統計には数えない。</translation>
+        <translation>番号 N のゲーム（%1～%2）から始める。そのハンドは練習として扱い、統計には数えない。</translation>
     </message>
     <message>
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
-        <translation>番号</translation>
+        <translation>N</translation>
     </message>
 </context>
 <context>

@@ -129,12 +129,12 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     </message>
     <message>
         <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
-        <translation>从此编号的牌局开始（%1 到 %2）；这一局为练习，不计入统计。</translation>
+        <translation>从编号为 N 的牌局开始（%1 到 %2）；这一局为练习，不计入统计。</translation>
     </message>
     <message>
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
-        <translation>编号</translation>
+        <translation>N</translation>
     </message>
 </context>
 <context>

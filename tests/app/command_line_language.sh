@@ -103,8 +103,10 @@ answer "Russian help" "LANG=ru_RU.UTF-8" 0 out --help <<'EOF'
 Krandel: очко против дилера. Без параметров открывает игровой стол.
 
 Параметры:
-  -h, --help     Показать эту справку и выйти.
-  -v, --version  Показать версию и выйти.
+  -h, --help      Показать эту справку и выйти.
+  -v, --version   Показать версию и выйти.
+  --deal <номер>  Начать с раздачи с этим номером, от 1 до 2147483647; она
+                  тренировочная и не учитывается в статистике.
 EOF
 
 answer "Japanese argument" "LANG=ja_JP.UTF-8" 1 err cards <<'EOF'
@@ -115,6 +117,7 @@ Krandel: ディーラーと対戦するブラックジャック。オプショ�
 オプション:
   -h, --help     このヘルプを表示して終了する。
   -v, --version  バージョンを表示して終了する。
+  --deal <N>     番号 N のゲーム（1～2147483647）から始める。そのハンドは練習として扱い、統計には数えない。
 EOF
 
 # Plain "zh" reads the Simplified Chinese translation.
@@ -126,6 +129,7 @@ Krandel：与庄家对战的二十一点。不带选项时打开牌桌。
 选项：
   -h, --help     显示此帮助并退出。
   -v, --version  显示版本并退出。
+  --deal <N>     从编号为 N 的牌局开始（1 到 2147483647）；这一局为练习，不计入统计。
 EOF
 
 # Portuguese from Portugal reads the Brazilian translation.
@@ -134,8 +138,10 @@ Uso: krandel [opções]
 Krandel: vinte-e-um contra a banca. Sem opções, abre a mesa de jogo.
 
 Opções:
-  -h, --help     Mostra esta ajuda e sai.
-  -v, --version  Mostra a versão e sai.
+  -h, --help       Mostra esta ajuda e sai.
+  -v, --version    Mostra a versão e sai.
+  --deal <número>  Começa com o jogo deste número, de 1 a 2147483647; as mãos
+                   dele são de treino e ficam fora das estatísticas.
 EOF
 
 answer "German version" "LANG=de_DE.UTF-8" 0 out --version <<'EOF'
@@ -153,6 +159,10 @@ EOF
 
 answer "French deal without a number" "LANGUAGE=fr LANG=C.UTF-8" 1 err --deal= <<'EOF'
 krandel : --deal attend un numéro de donne, un nombre entier de 1 à 2147483647.
+EOF
+
+answer "Russian deal number that is no whole number" "LANG=ru_RU.UTF-8" 1 err --deal 1e9 <<'EOF'
+krandel: Номер раздачи «1e9» не является целым числом; номера раздач — от 1 до 2147483647.
 EOF
 [ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || fail "the answers left settings: $(ls -AR "$XDG_CONFIG_HOME")"
 echo "all passed"
