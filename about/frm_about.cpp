@@ -1,6 +1,7 @@
 #include "frm_about.h"
 
 #include "platform_sys_info.h"
+#include "program_icon.h"
 #include "sys_info_unavailable.h"
 #include "twips.h"
 
@@ -78,7 +79,8 @@ QLabel* IconBox(QWidget* parent) {
     auto* box = new QLabel(parent);
     box->setObjectName(QStringLiteral("picIcon"));
     box->setAccessibleName(QStringLiteral("Krandel"));
-    box->setPixmap(QPixmap(QStringLiteral(":/krandel-32.png")));
+    // Drawn for the screen's scale: a larger drawing where the screen is scaled up.
+    box->setPixmap(ScalableProgramIcon().pixmap(QSize(32, 32), box->devicePixelRatioF()));
     box->setAlignment(Qt::AlignCenter);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(2);

@@ -51,6 +51,7 @@ void Lifecycle::ShowTable() {
     connect(table_, &frmMain::RulesRequested, this, &Lifecycle::ShowRules);
     connect(table_, &frmMain::Played, this, &Lifecycle::CountHandIfOver);
     connect(table_, &frmMain::Unloaded, this, &Lifecycle::LeaveHand);
+    connect(table_, &frmMain::Unloaded, this, &Lifecycle::CloseWindowsBesideTable);
     // A two-card 21 is written while the window loads, before anything could be connected.
     CountHandIfOver();
     if (frameExtents_) {
@@ -89,7 +90,20 @@ void Lifecycle::LeaveHand() {
     }
 }
 
+// The windows beside the table close before it, so that the table is the last to close: then the
+// program ends, unless the About box is open.
+void Lifecycle::CloseWindowsBesideTable() {
+    if (statisticsWindow_) {
+        statisticsWindow_->close();
+    }
+    if (rules_) {
+        rules_->close();
+    }
+}
+
 void Lifecycle::NewGame() {
+    // The next table takes over the windows beside this one.
+    disconnect(table_, &frmMain::Unloaded, this, &Lifecycle::CloseWindowsBesideTable);
     // Closing the only window asks Qt to quit, but only by a posted event that showing the new
     // window withdraws, so the moment without a table does not end the program.
     table_->close();

@@ -18,8 +18,10 @@ namespace krandel {
 
 // Starts and ends the program and carries out the window-level commands: a new game replaces the
 // table window, Exit closes everything, About, Statistics and How to Play each show their one
-// window. The game state and the statistics live here, outside any window, for the whole run; a
-// hand is counted once its result is written, or as abandoned when its table closes before that.
+// window. The Statistics and How to Play windows belong to the table and close with it, however it
+// is closed; only the About box stands on its own and keeps the program running. The game state
+// and the statistics live here, outside any window, for the whole run; a hand is counted once its
+// result is written, or as abandoned when its table closes before that.
 // A deal asked for by its number, replayed or chosen, is practice: its hand is counted only as
 // that, since a player who has seen its cards knows how to win it.
 class Lifecycle : public QObject {
@@ -48,6 +50,7 @@ private:
     void ShowTable();
     void CountHandIfOver();
     void LeaveHand();
+    void CloseWindowsBesideTable();
 
     GameState& state_;
     NumberedDeals& random_;

@@ -25,6 +25,8 @@ bash "$here/startup.sh" "$build_dir" 20 "$work/startup"
 echo "== New Game cycle and engine game (offscreen)"
 "$build_dir/bench/new_game_bench" --benchmark_out="$work/new_game.json" \
     --benchmark_out_format=json
+echo "== Hint: the exact odds of Stay and Hit"
+"$build_dir/bench/odds_bench" --benchmark_out="$work/odds.json" --benchmark_out_format=json
 echo "== Soak: 1000 New Games in one process"
 read -r games rss_before rss_after < <("$build_dir/bench/new_game_soak")
 echo "   VmRSS before ${rss_before} KiB, after ${rss_after} KiB"
@@ -38,13 +40,14 @@ startup_stats() {
                   print m, v[1], v[NR] }'
 }
 
-# "median min max" of one benchmark, in its own time unit.
+# "median min max" of one benchmark, in its own time unit; from the New Game program unless
+# another's results are named.
 bench_stats() {
     jq -r --arg name "$1" '[.benchmarks[] | select(.run_name | startswith($name))
         | select(.aggregate_name == "median" or .aggregate_name == "min"
                  or .aggregate_name == "max")
         | {(.aggregate_name): .real_time}] | add | "\(.median) \(.min) \(.max)"' \
-        "$work/new_game.json"
+        "${2:-$work/new_game.json}"
 }
 
 read -r k_map k_map_min k_map_max < <(startup_stats krandel 2)
@@ -63,6 +66,8 @@ final_first=$(awk '$1 == "krandel" && $7 == $9 && $8 == $9 { n++ } END { print n
 starts=$(awk '$1 == "krandel" { n++ } END { print n + 0 }' "$work/startup")
 read -r cycle cycle_min cycle_max < <(bench_stats NewGameCycle)
 read -r engine engine_min engine_max < <(bench_stats EngineGame)
+read -r hint hint_min hint_max < <(bench_stats Hint/worst "$work/odds.json")
+read -r hint_typical hint_typical_min hint_typical_max < <(bench_stats Hint/typical "$work/odds.json")
 
 awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
     -v k_paint="$k_paint" -v k_paint_min="$k_paint_min" -v k_paint_max="$k_paint_max" \
@@ -75,6 +80,9 @@ awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
     -v f_cpu="$f_cpu" -v f_cpu_min="$f_cpu_min" -v f_cpu_max="$f_cpu_max" \
     -v cycle="$cycle" -v cycle_min="$cycle_min" -v cycle_max="$cycle_max" \
     -v engine="$engine" -v engine_min="$engine_min" -v engine_max="$engine_max" \
+    -v hint="$hint" -v hint_min="$hint_min" -v hint_max="$hint_max" \
+    -v hint_typical="$hint_typical" -v hint_typical_min="$hint_typical_min" \
+    -v hint_typical_max="$hint_typical_max" \
     -v games="$games" -v rss_before="$rss_before" -v rss_after="$rss_after" \
     -v load_before="$load_before" -v load_after="$load_after" '
     function row(what, median, low, high, unit, goal, met) {
@@ -104,6 +112,8 @@ awk -v k_map="$k_map" -v k_map_min="$k_map_min" -v k_map_max="$k_map_max" \
         row("  ratio Krandel / floor", f(k_rss / f_rss, 3), "", "", "", "<= 1.05", k_rss / f_rss <= 1.05)
         row("New Game cycle", f(cycle, 2), f(cycle_min, 2), f(cycle_max, 2), "ms", "<= 0.5 ms", cycle <= 0.5)
         row("Engine game, null surface", f(engine, 2), f(engine_min, 2), f(engine_max, 2), "us")
+        row("Hint, two aces against a 2 (worst)", f(hint, 3), f(hint_min, 3), f(hint_max, 3), "ms", "<= 2 ms", hint <= 2)
+        row("Hint, 10h,6s against 9c", f(hint_typical, 3), f(hint_typical_min, 3), f(hint_typical_max, 3), "ms")
         growth = rss_after - rss_before
         row("RSS growth over " games " New Games", growth, "", "", "KiB", "<= 1024 KiB", growth <= 1024)
         print "Load average (1, 5, 15 min): " load_before " before, " load_after " after"

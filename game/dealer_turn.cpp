@@ -1,10 +1,9 @@
+#include "turn_rules.h"
 #include "turns.h"
 
 namespace krandel {
 
 namespace {
-
-constexpr std::int16_t kDealerStandsOn = 15;
 
 bool IsTwoCardTwentyOne(const GameState& state) {
     return state.CardIndex == 1 && state.PlayerTotal == kTwentyOne;
@@ -15,21 +14,10 @@ void RevealHoleCard(TableSurface& table) {
     table.SetSlotVisible(kHoleSlot, true);
 }
 
-// Softening a two-card hand only ever turns two aces from 22 into 12, so it cannot change the
-// draw test that follows; doing it here keeps a bust line from showing the dealer over 21.
-void CountDealerOpeningCards(GameState& state) {
-    state.CardIndex = kDealerUpSlot;
-    AddCard(state, Hand::Dealer, kDealerUpSlot);
-    state.CardIndex = kHoleSlot;
-    AddCard(state, Hand::Dealer, kHoleSlot);
-    SoftenAces(state, Hand::Dealer);
-}
-
-// The dealer draws while under 15 and stands on 15 or more, a soft 15 included; an ace softened
-// after a draw can bring the total back under 15 and the dealer draws again.
-void DealerDraws(GameState& state, TableSurface& table) {
+// An ace softened after a draw can bring the total back under 15, and the dealer draws again.
+void PlayDealerHand(GameState& state, TableSurface& table) {
     for (int slot = kFirstDealerDrawSlot; slot <= kLastSlot; ++slot) {
-        if (state.DealerTotal < kDealerStandsOn) {
+        if (DealerDraws(state)) {
             table.SetSlotVisible(slot, true);
             AddCard(state, Hand::Dealer, slot);
         }
@@ -70,11 +58,11 @@ void Stay(GameState& state, TableSurface& table) {
         table.WriteLine({"Sorry... it's a draw!"});
         return;
     }
-    if (state.PlayerTotal > kTwentyOne) {
+    if (PlayerBust(state)) {
         table.WriteLine({"Dealer: ", state.DealerTotal, ". Dealer Wins."});
         return;
     }
-    DealerDraws(state, table);
+    PlayDealerHand(state, table);
     WriteResult(state, table);
     table.DisablePlayButtons();
 }

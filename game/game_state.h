@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace krandel {
 
@@ -28,6 +29,21 @@ struct GameState {
     std::int16_t PlayerAces = 0; // aces still counted as 11
     std::int16_t DealerAces = 0;
 };
+
+// The counting value of a rank: an ace 11, pip cards their rank, face cards 10; nothing for a
+// rank that is no card.
+constexpr std::optional<std::int16_t> ValueOfRank(int rank) {
+    if (rank == 1) {
+        return 11;
+    }
+    if (rank >= 2 && rank <= 10) {
+        return static_cast<std::int16_t>(rank);
+    }
+    if (rank >= 11 && rank <= 13) {
+        return 10;
+    }
+    return std::nullopt;
+}
 
 void ResetGame(GameState& state);
 void AddCard(GameState& state, Hand hand, int slot);

@@ -1,4 +1,5 @@
 #include "shuffle.h"
+#include "turn_rules.h"
 #include "turns.h"
 
 namespace krandel {
@@ -20,13 +21,12 @@ void OpeningDeal(GameState& state, TableSurface& table, RandomSource& random) {
 void Hit(GameState& state, TableSurface& table) {
     // Once the eighth card is out and counted the player's row is full, and so is every row
     // after the player's turn: there is nothing left to reveal.
-    if (state.CardIndex >= kPlayerSlotCount) {
+    if (!PlayerMayHit(state)) {
         return;
     }
     table.SetSlotVisible(state.CardIndex, true);
-    AddCard(state, Hand::Player, state.CardIndex);
-    SoftenAces(state, Hand::Player);
-    if (state.PlayerTotal >= kTwentyOne) {
+    CountPlayerCard(state);
+    if (PlayerTurnEnds(state)) {
         table.DisablePlayButtons();
         // CardIndex stays on the card that made 21, which is how Stay tells a two-card 21.
         Stay(state, table);

@@ -35,19 +35,6 @@ Card TakeCard(std::vector<Card>& deck, RandomSource& random) {
     return card;
 }
 
-std::int16_t ValueOfRank(std::int16_t rank, std::int16_t previous) {
-    if (rank == 1) {
-        return 11;
-    }
-    if (rank >= 2 && rank <= 10) {
-        return rank;
-    }
-    if (rank >= 11 && rank <= 13) {
-        return 10;
-    }
-    return previous;
-}
-
 } // namespace
 
 void ShuffleSlots(GameState& state, TableSurface& table, RandomSource& random) {
@@ -59,7 +46,8 @@ void ShuffleSlots(GameState& state, TableSurface& table, RandomSource& random) {
         table.SetSlotFace(slot, state.CardRank[slot], state.CardSuit[slot]);
     }
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        state.CardValue[slot] = ValueOfRank(state.CardRank[slot], state.CardValue[slot]);
+        // A rank that is no card leaves the slot's value as it was.
+        state.CardValue[slot] = ValueOfRank(state.CardRank[slot]).value_or(state.CardValue[slot]);
     }
 }
 

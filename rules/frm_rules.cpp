@@ -65,8 +65,9 @@ QString RulesText() {
                      "again.</p>"),
         frmRules::tr("<h3>Statistics and settings</h3>"
                      "<p>File &gt; Statistics shows how you have done this session and all time. "
-                     "A hand counts once its result is written; a hand left by New Game or Exit "
-                     "before that counts as abandoned. The window's place and size and the "
+                     "A hand counts once its result is written; a hand left before that, by New "
+                     "Game, by Exit or by closing the window, counts as abandoned, and as lost: in "
+                     "the win rate and in the streaks. The window's place and size and the "
                      "statistics are kept in %1.</p>")
             .arg(settingsFile.toHtmlEscaped()),
         frmRules::tr("<p>Krandel %1</p>").arg(QStringLiteral(KRANDEL_VERSION)),

@@ -14,10 +14,11 @@ namespace krandel {
 namespace {
 
 QString WinRate(const HandStatistics& statistics) {
-    if (statistics.played == 0) {
+    const int played = HandsPlayed(statistics);
+    if (played == 0) {
         return frmStatistics::tr("-", "win rate before any hand is played");
     }
-    const int percent = qRound(100.0 * statistics.won / statistics.played);
+    const int percent = qRound(100.0 * statistics.won / played);
     return frmStatistics::tr("%1%").arg(percent);
 }
 
@@ -39,11 +40,11 @@ struct Row {
 
 const Row kRows[] = {
     {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Hands played:"),
-     [](const HandStatistics& s) { return QString::number(s.played); }},
+     [](const HandStatistics& s) { return QString::number(HandsPlayed(s)); }},
     {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Won:"),
      [](const HandStatistics& s) { return QString::number(s.won); }},
     {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Lost:"),
-     [](const HandStatistics& s) { return QString::number(s.lost); }},
+     [](const HandStatistics& s) { return QString::number(HandsLost(s)); }},
     {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Drawn:"),
      [](const HandStatistics& s) { return QString::number(s.drawn); }},
     {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Win rate:"), WinRate},
@@ -51,7 +52,8 @@ const Row kRows[] = {
      [](const HandStatistics& s) { return QString::number(s.twoCardTwentyOnes); }},
     {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Busts:"),
      [](const HandStatistics& s) { return QString::number(s.busts); }},
-    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Abandoned hands:"),
+    //: Hands left before their result; each counts among the hands lost
+    {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Abandoned, counted as lost:"),
      [](const HandStatistics& s) { return QString::number(s.abandoned); }},
     {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Current streak:"),
      [](const HandStatistics& s) { return Streak(s.currentStreak); }},
@@ -60,6 +62,19 @@ const Row kRows[] = {
     {QT_TRANSLATE_NOOP("krandel::frmStatistics", "Longest losing streak:"),
      [](const HandStatistics& s) { return QString::number(s.longestLosingStreak); }},
 };
+
+//: Hands of replayed or chosen deals, which the other rows leave out
+const char* const kPracticeCaption =
+    QT_TRANSLATE_NOOP("krandel::frmStatistics", "Practice hands (not counted):");
+
+// A screen reader reads each figure with its column and its row, as the eye finds them.
+void ShowFigure(QLabel* label, const QString& column, const char* caption, const QString& figure) {
+    label->setText(figure);
+    //: A figure of the statistics as a screen reader reads it: the column ("This session" or
+    //: "All time"), the row's caption with its colon, then the figure
+    label->setAccessibleName(
+        frmStatistics::tr("%1, %2 %3").arg(column, frmStatistics::tr(caption), figure));
+}
 
 QLabel* ValueLabel(const QString& name, QGridLayout* grid, int row, int column) {
     auto* label = new QLabel;
@@ -96,20 +111,12 @@ frmStatistics::frmStatistics(StatisticsStore& statistics)
         grid->addWidget(caption, row + 1, 0);
         session_[row] = ValueLabel(QStringLiteral("session_%1").arg(row), grid, row + 1, 1);
         allTime_[row] = ValueLabel(QStringLiteral("allTime_%1").arg(row), grid, row + 1, 2);
-        // A screen reader reads each number with its row and column.
-        session_[row]->setAccessibleName(caption->text() + QLatin1Char(' ') +
-                                         sessionHeading->text());
-        allTime_[row]->setAccessibleName(caption->text() + QLatin1Char(' ') +
-                                         allTimeHeading->text());
         caption->setBuddy(session_[row]);
     }
     // Hands of deals asked for by number belong to this session alone, and to no count above.
-    //: Hands of replayed or chosen deals, which the other rows leave out
-    auto* practiceCaption = new QLabel(tr("Practice hands (not counted):"));
+    auto* practiceCaption = new QLabel(tr(kPracticeCaption));
     grid->addWidget(practiceCaption, kRowCount + 1, 0);
     practice_ = ValueLabel(QStringLiteral("session_practice"), grid, kRowCount + 1, 1);
-    practice_->setAccessibleName(practiceCaption->text() + QLatin1Char(' ') +
-                                 sessionHeading->text());
     practiceCaption->setBuddy(practice_);
 
     auto* buttons = new QDialogButtonBox;
@@ -133,10 +140,13 @@ frmStatistics::frmStatistics(StatisticsStore& statistics)
 
 void frmStatistics::ShowCounts() {
     for (int row = 0; row < kRowCount; ++row) {
-        session_[row]->setText(kRows[row].value(statistics_.Session()));
-        allTime_[row]->setText(kRows[row].value(statistics_.AllTime()));
+        ShowFigure(session_[row], tr("This session"), kRows[row].caption,
+                   kRows[row].value(statistics_.Session()));
+        ShowFigure(allTime_[row], tr("All time"), kRows[row].caption,
+                   kRows[row].value(statistics_.AllTime()));
     }
-    practice_->setText(QString::number(statistics_.PracticeHands()));
+    ShowFigure(practice_, tr("This session"), kPracticeCaption,
+               QString::number(statistics_.PracticeHands()));
 }
 
 void frmStatistics::cmdReset_Click() {

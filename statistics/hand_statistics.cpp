@@ -10,22 +10,39 @@ namespace {
 // repaired value cannot overflow.
 constexpr int kMostHands = 1'000'000'000;
 
+// A win or a loss carries on a streak of its kind and ends the other; a draw ends both.
+void AddToStreaks(HandStatistics& statistics, Result result) {
+    switch (result) {
+    case Result::Won:
+        statistics.currentStreak = std::max(statistics.currentStreak, 0) + 1;
+        break;
+    case Result::Lost:
+        statistics.currentStreak = std::min(statistics.currentStreak, 0) - 1;
+        break;
+    case Result::Drawn:
+        statistics.currentStreak = 0;
+        break;
+    }
+    statistics.longestWinningStreak =
+        std::max(statistics.longestWinningStreak, statistics.currentStreak);
+    statistics.longestLosingStreak =
+        std::max(statistics.longestLosingStreak, -statistics.currentStreak);
+}
+
 } // namespace
 
 void CountHand(HandStatistics& statistics, Ending ending) {
     ++statistics.played;
-    switch (ResultOf(ending)) {
+    const Result result = ResultOf(ending);
+    switch (result) {
     case Result::Won:
         ++statistics.won;
-        statistics.currentStreak = std::max(statistics.currentStreak, 0) + 1;
         break;
     case Result::Lost:
         ++statistics.lost;
-        statistics.currentStreak = std::min(statistics.currentStreak, 0) - 1;
         break;
     case Result::Drawn:
         ++statistics.drawn;
-        statistics.currentStreak = 0;
         break;
     }
     if (ending == Ending::TwoCardTwentyOne) {
@@ -34,14 +51,20 @@ void CountHand(HandStatistics& statistics, Ending ending) {
     if (ending == Ending::PlayerBust) {
         ++statistics.busts;
     }
-    statistics.longestWinningStreak =
-        std::max(statistics.longestWinningStreak, statistics.currentStreak);
-    statistics.longestLosingStreak =
-        std::max(statistics.longestLosingStreak, -statistics.currentStreak);
+    AddToStreaks(statistics, result);
 }
 
 void CountAbandoned(HandStatistics& statistics) {
     ++statistics.abandoned;
+    AddToStreaks(statistics, Result::Lost);
+}
+
+int HandsPlayed(const HandStatistics& statistics) {
+    return statistics.played + statistics.abandoned;
+}
+
+int HandsLost(const HandStatistics& statistics) {
+    return statistics.lost + statistics.abandoned;
 }
 
 HandStatistics Repaired(HandStatistics s) {
@@ -56,7 +79,7 @@ HandStatistics Repaired(HandStatistics s) {
     s.busts = clamp(s.busts, s.lost);
     s.abandoned = clamp(s.abandoned, kMostHands);
     s.longestWinningStreak = clamp(s.longestWinningStreak, s.won);
-    s.longestLosingStreak = clamp(s.longestLosingStreak, s.lost);
+    s.longestLosingStreak = clamp(s.longestLosingStreak, HandsLost(s));
     s.currentStreak = std::clamp(s.currentStreak, -s.longestLosingStreak, s.longestWinningStreak);
     return s;
 }

@@ -4,8 +4,11 @@
 
 namespace krandel {
 
-// The counts behind the Statistics window, for one run or for all time. Every played hand is won,
-// lost or drawn; an abandoned hand, left before its result, is not played.
+// The counts behind the Statistics window, for one run or for all time, as the settings file keeps
+// them: every hand whose result was written is played, and won, lost or drawn; a hand left before
+// its result is abandoned, and counted apart. An abandoned hand still counts as lost, as card games
+// count a game given up: in the streaks here, and in the hands played and lost that the player is
+// shown (HandsPlayed, HandsLost), from which the win rate comes.
 struct HandStatistics {
     int played = 0;
     int won = 0;
@@ -23,6 +26,10 @@ struct HandStatistics {
 
 void CountHand(HandStatistics& statistics, Ending ending);
 void CountAbandoned(HandStatistics& statistics);
+
+// The hands played and lost, the abandoned ones among them.
+int HandsPlayed(const HandStatistics& statistics);
+int HandsLost(const HandStatistics& statistics);
 
 // The nearest counts that hands could have produced: what was read back from a file may have been
 // damaged or edited by hand.

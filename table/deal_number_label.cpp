@@ -2,21 +2,23 @@
 
 namespace krandel {
 
-DealNumberLabel::DealNumberLabel(QWidget* parent) : QLabel(parent) {
-    setObjectName(QStringLiteral("lblDealNumber"));
-    setTextFormat(Qt::PlainText);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+DealNumberLabel::DealNumberLabel(QWidget* parent) : StatusText(parent) {
+    setObjectName(QStringLiteral("DealNumber"));
 }
 
 void DealNumberLabel::Show(DealNumber number, bool practice) {
+    SetText(TextFor(number, practice));
+}
+
+QString DealNumberLabel::TextFor(DealNumber number, bool practice) {
     const QString digits = QString::number(number);
     if (practice) {
-        //: On the table: a deal replayed or chosen by its number, which the statistics leave out
-        setText(tr("Practice deal %1").arg(digits));
-    } else {
-        //: On the table: the number that plays this deal again
-        setText(tr("Deal %1").arg(digits));
+        //: In the status bar: a deal replayed or chosen by its number, which the statistics leave
+        //: out
+        return tr("Practice deal %1").arg(digits);
     }
+    //: In the status bar: the number that plays this deal again
+    return tr("Deal %1").arg(digits);
 }
 
 } // namespace krandel

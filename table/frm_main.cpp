@@ -5,9 +5,8 @@
 #include "card_loader.h"
 #include "card_names.h"
 #include "card_widget.h"
-#include "deal_number_label.h"
-#include "enter_presses.h"
 #include "hand_group.h"
+#include "key_presses.h"
 #include "numbered_deals.h"
 #include "placement.h"
 #include "program_icon.h"
@@ -15,6 +14,7 @@
 #include "spoken_news.h"
 #include "table_accessibility.h"
 #include "table_layout.h"
+#include "table_status_bar.h"
 #include "translated_line.h"
 #include "turns.h"
 #include "twips.h"
@@ -22,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
@@ -42,7 +43,7 @@ QPushButton* MakeButton(const QString& caption, const char* name, int top, QWidg
     button->setObjectName(QLatin1String(name));
     button->setGeometry(TwipsRect(kButtonColumnLeft, top, kButtonWidth, kButtonHeight));
     button->setAutoDefault(false);
-    PressOnEnter(button);
+    PressByKeys(button);
     return button;
 }
 
@@ -57,11 +58,17 @@ frmMain::frmMain(GameState& state, NumberedDeals& random, SettingsStore& setting
     InstallTableAccessibility();
     BuildTable();
     BuildMenus();
+    // The least size that holds the menu bar, the table and the status bar is known once the
+    // layout has been worked out. Showing the window would work it out only once the platform's
+    // window exists, and growing that one places it by its inside rather than its frame; so the
+    // frame restored here is held to that size from the start.
+    ensurePolished();
+    layout()->activate();
 
     restoredFrame_ = RestorePlacement(*this, settings_);
     new PlacementKeeper(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
-    dealNumber_->Show(deals_.Current(), deals_.CurrentWasAsked());
+    statusBar_->ShowDeal(deals_.Current(), deals_.CurrentWasAsked());
     FocusFirstEnabledButton();
 }
 
@@ -73,7 +80,12 @@ void frmMain::BuildTable() {
     lines_ = new WrittenLines(this);
     lines_->setObjectName(QStringLiteral("Table"));
     lines_->setAccessibleName(tr("Card table"));
+    // Nothing on the table moves with the window, so the window never shrinks it: a frame stored
+    // too small for the menu bar, the table and the status bar grows to hold them.
+    lines_->setMinimumSize(TwipsToPixels(kTableWidth), TwipsToPixels(kTableHeight));
     setCentralWidget(lines_);
+    statusBar_ = new TableStatusBar(this);
+    setStatusBar(statusBar_);
 
     // Siblings stack in the order they are made: each card above the one to its left, the cover
     // above every card, the buttons above everything.
@@ -115,12 +127,6 @@ void frmMain::BuildTable() {
     connect(Command3, &QPushButton::clicked, this, &frmMain::NewGameRequested);
 
     announcement_ = new Announcement(lines_);
-
-    dealNumber_ = new DealNumberLabel(lines_);
-    dealNumber_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    dealNumber_->setGeometry(TwipsRect(kLinesLeft, kDealNumberTop,
-                                       kButtonColumnLeft + kButtonWidth - kLinesLeft,
-                                       kDealNumberHeight));
 }
 
 void frmMain::BuildMenus() {
@@ -162,6 +168,7 @@ void frmMain::Play(const std::function<void()>& move) {
     turnedUp_.clear();
     const qsizetype firstNewLine = lines_->Lines().size();
     move();
+    statusBar_->ShowHand(state_);
     Announce(firstNewLine);
 }
 

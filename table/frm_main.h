@@ -16,10 +16,10 @@ namespace krandel {
 
 class Announcement;
 class CardWidget;
-class DealNumberLabel;
 class HandGroup;
 class NumberedDeals;
 class SettingsStore;
+class TableStatusBar;
 class WrittenLines;
 
 // The card table. Its load (the constructor) restores the stored placement and deals; its
@@ -80,11 +80,11 @@ private:
     HandGroup* playerHand_ = nullptr;
     HandGroup* dealerHand_ = nullptr;
     Announcement* announcement_ = nullptr;
-    DealNumberLabel* dealNumber_ = nullptr;
     std::vector<int> turnedUp_; // slots shown by the move being played
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    TableStatusBar* statusBar_ = nullptr;
 };
 
 } // namespace krandel

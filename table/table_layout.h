@@ -5,6 +5,11 @@ namespace krandel {
 // Where everything sits on the table, in twips from the top-left corner of the window's client
 // area. The table never moves anything: a larger window only shows more green.
 
+// The table itself, the window's client area as it was designed: below the menu bar and above
+// the status bar, however small a frame the window was given.
+inline constexpr int kTableWidth = 8400;
+inline constexpr int kTableHeight = 3285;
+
 // The cards: the player's row on top, the dealer's below, each card over its left neighbour.
 inline constexpr int kCardWidth = 1095;
 inline constexpr int kCardHeight = 1335;
@@ -27,9 +32,5 @@ inline constexpr int kNewGameTop = 2040;
 inline constexpr int kLinesLeft = 5535;
 inline constexpr int kLinesTop = 675;
 inline constexpr int kLinesRight = kButtonColumnLeft;
-
-// The deal's number, below the buttons and flush with their right edge.
-inline constexpr int kDealNumberTop = 2760;
-inline constexpr int kDealNumberHeight = 360;
 
 } // namespace krandel

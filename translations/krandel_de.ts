@@ -255,13 +255,56 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>Übungsspiel %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>Spiel %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Einundzwanzig</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Überkauft</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Ihre Summe: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Ihre Summe: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Ihre Summe: %1 · Bank: %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <translation>&lt;h3&gt;Tasten&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; wechselt zwischen Karte!, Ich bleibe und Neu geben; die &lt;b&gt;Leertaste&lt;/b&gt; drückt die Schaltfläche mit dem Fokus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Strg+N&lt;/b&gt; gibt neu.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; öffnet die Menüs: Alt+S das Menü Spiel, Alt+H das Menü Hilfe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; zeigt diese Regeln.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Statistik und Einstellungen&lt;/h3&gt;&lt;p&gt;Spiel &amp;gt; Statistik zeigt, wie Sie in dieser Sitzung und insgesamt abgeschnitten haben. Eine Runde zählt, sobald ihr Ergebnis dasteht; eine Runde, die vorher mit Neu geben oder Beenden verlassen wird, zählt als abgebrochen. Platz und Größe des Fensters und die Statistik werden in %1 gespeichert.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Nummerierte Spiele&lt;/h3&gt;&lt;p&gt;Jedes Spiel hat eine Nummer, unten rechts auf dem Tisch, die dieselben Karten noch einmal gibt, hier oder auf jedem anderen Computer. &lt;b&gt;Spiel &amp;gt; Dieses Spiel wiederholen&lt;/b&gt; (Strg+R) gibt die Karten auf dem Tisch noch einmal; &lt;b&gt;Spiel &amp;gt; Spiel nach Nummer&lt;/b&gt; (Strg+D) gibt das Spiel mit der Nummer, die Sie eingeben, etwa einer, die Ihnen jemand weitergegeben hat. Runden solcher Spiele sind Übung: Die Statistik lässt sie aus und zählt nur, wie viele Sie gespielt haben. Neu geben gibt danach wieder zufällig.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistik und Einstellungen&lt;/h3&gt;&lt;p&gt;Spiel &amp;gt; Statistik zeigt, wie Sie in dieser Sitzung und insgesamt abgeschnitten haben. Eine Runde zählt, sobald ihr Ergebnis dasteht; eine Runde, die vorher verlassen wird, mit Neu geben, mit Beenden oder durch Schließen des Fensters, zählt als abgebrochen und als verloren: in der Gewinnquote und in den Serien. Platz und Größe des Fensters und die Statistik werden in %1 gespeichert.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -486,10 +529,6 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>Busts:</source>
         <translation>Überkauft:</translation>
-    </message>
-    <message>
-        <source>Abandoned hands:</source>
-        <translation>Abgebrochene Runden:</translation>
     </message>
     <message>
         <source>Current streak:</source>
@@ -545,6 +584,16 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
             <numerusform>%n verloren</numerusform>
             <numerusform>%n verloren</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Abgebrochen, als verloren gezählt:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

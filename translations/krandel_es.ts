@@ -255,13 +255,56 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>Reparto de práctica %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>Reparto %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Veintiuno</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Te pasaste</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Ganaste</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Perdiste</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Tu total: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Tu total: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Tu total: %1 · Banca: %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <translation>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tabulador&lt;/b&gt; pasa entre ¡Carta!, Me planto y Repartir; &lt;b&gt;Espacio&lt;/b&gt; pulsa el botón que tiene el foco.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Control+N&lt;/b&gt; reparte una partida nueva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; abre los menús: Alt+J el menú Juego, Alt+Y el menú Ayuda.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; muestra estas reglas.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Estadísticas y configuración&lt;/h3&gt;&lt;p&gt;Juego &amp;gt; Estadísticas muestra cómo te ha ido en esta sesión y en total. Una mano cuenta en cuanto se escribe su resultado; una mano que se deja antes con Repartir o Salir cuenta como abandonada. La posición y el tamaño de la ventana y las estadísticas se guardan en %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Repartos numerados&lt;/h3&gt;&lt;p&gt;Cada reparto tiene un número, abajo a la derecha de la mesa, que vuelve a repartir las mismas cartas, aquí o en cualquier otro ordenador. &lt;b&gt;Juego &amp;gt; Repetir este reparto&lt;/b&gt; (Control+R) vuelve a repartir las cartas de la mesa; &lt;b&gt;Juego &amp;gt; Reparto por número&lt;/b&gt; (Control+D) reparte el número que escribas, por ejemplo uno que te haya pasado un amigo. Las manos de estos repartos son de práctica: las estadísticas las dejan fuera y solo cuentan cuántas has jugado. Después, Repartir vuelve a repartir al azar.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estadísticas y configuración&lt;/h3&gt;&lt;p&gt;Juego &amp;gt; Estadísticas muestra cómo te ha ido en esta sesión y en total. Una mano cuenta en cuanto se escribe su resultado; una mano que se deja antes, con Repartir, con Salir o cerrando la ventana, cuenta como abandonada, y como perdida: en el porcentaje de victorias y en las rachas. La posición y el tamaño de la ventana y las estadísticas se guardan en %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -486,10 +529,6 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>Busts:</source>
         <translation>Pasadas de 21:</translation>
-    </message>
-    <message>
-        <source>Abandoned hands:</source>
-        <translation>Manos abandonadas:</translation>
     </message>
     <message>
         <source>Current streak:</source>
@@ -545,6 +584,16 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
             <numerusform>%n perdida</numerusform>
             <numerusform>%n perdidas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Abandonadas, contadas como perdidas:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -255,13 +255,56 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>Donne d’entraînement %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>Donne %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Vingt-et-un</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Brûlé</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Gagné</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Égalité</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Votre total&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Votre total&#xa0;: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Votre total&#xa0;: %1 · Croupier&#xa0;: %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <translation>&lt;h3&gt;Touches&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; passe de Carte&#xa0;! à Je reste et à Distribuer&#xa0;; &lt;b&gt;Espace&lt;/b&gt; appuie sur le bouton qui a le focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; distribue une nouvelle partie.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; ouvre les menus&#xa0;: Alt+J le menu Jeu, Alt+A le menu Aide.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; affiche ces règles.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Statistiques et réglages&lt;/h3&gt;&lt;p&gt;Jeu &amp;gt; Statistiques montre vos résultats pour cette session et au total. Une main compte dès que son résultat est écrit&#xa0;; une main quittée avant par Distribuer ou Quitter compte comme abandonnée. La place et la taille de la fenêtre ainsi que les statistiques sont conservées dans %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Donnes numérotées&lt;/h3&gt;&lt;p&gt;Chaque donne a un numéro, affiché en bas à droite de la table, qui redistribue les mêmes cartes, ici ou sur n’importe quel autre ordinateur. &lt;b&gt;Jeu &amp;gt; Rejouer cette donne&lt;/b&gt; (Ctrl+R) redistribue les cartes de la table&#xa0;; &lt;b&gt;Jeu &amp;gt; Donne par numéro&lt;/b&gt; (Ctrl+D) distribue la donne du numéro que vous tapez, celui qu’un ami vous a transmis, par exemple. Les mains de ces donnes sont un entraînement&#xa0;: les statistiques les laissent de côté et comptent seulement combien vous en avez jouées. Ensuite, Distribuer distribue de nouveau au hasard.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistiques et réglages&lt;/h3&gt;&lt;p&gt;Jeu &amp;gt; Statistiques montre vos résultats pour cette session et au total. Une main compte dès que son résultat est écrit&#xa0;; une main quittée avant, par Distribuer, par Quitter ou en fermant la fenêtre, compte comme abandonnée, et comme perdue&#xa0;: dans le taux de victoire comme dans les séries. La place et la taille de la fenêtre ainsi que les statistiques sont conservées dans %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -486,10 +529,6 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>Busts:</source>
         <translation>Dépassements de 21&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Abandoned hands:</source>
-        <translation>Mains abandonnées&#xa0;:</translation>
     </message>
     <message>
         <source>Current streak:</source>
@@ -545,6 +584,16 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>Mains d’entraînement (non comptées)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Abandonnées, comptées perdues&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

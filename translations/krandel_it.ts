@@ -255,13 +255,56 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>Partita di prova %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>Partita %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Ventuno</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Sballato</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Vinto</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Perso</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Pareggio</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Il tuo punteggio: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Il tuo punteggio: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Il tuo punteggio: %1 · Banco: %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <translation>&lt;h3&gt;Tasti&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; passa tra Carta!, Sto e Distribuisci; &lt;b&gt;Spazio&lt;/b&gt; preme il pulsante che ha il focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; distribuisce una nuova partita.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; apre i menu: Alt+P il menu Partita, Alt+A il menu Aiuto.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; mostra queste regole.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Statistiche e impostazioni&lt;/h3&gt;&lt;p&gt;Partita &amp;gt; Statistiche mostra come ti è andata in questa sessione e in totale. Una mano conta non appena il suo risultato è scritto; una mano lasciata prima con Distribuisci o Esci conta come abbandonata. La posizione e la dimensione della finestra e le statistiche sono salvate in %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Partite numerate&lt;/h3&gt;&lt;p&gt;Ogni partita ha un numero, in basso a destra sul tavolo, che distribuisce di nuovo le stesse carte, qui o su qualsiasi altro computer. &lt;b&gt;Partita &amp;gt; Rigioca questa partita&lt;/b&gt; (Ctrl+R) distribuisce di nuovo le carte che sono sul tavolo; &lt;b&gt;Partita &amp;gt; Partita per numero&lt;/b&gt; (Ctrl+D) distribuisce la partita del numero che scrivi, per esempio uno che ti ha passato un amico. Le mani di queste partite sono di prova: le statistiche le lasciano fuori e contano solo quante ne hai giocate. Poi Distribuisci torna a distribuire a caso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistiche e impostazioni&lt;/h3&gt;&lt;p&gt;Partita &amp;gt; Statistiche mostra come ti è andata in questa sessione e in totale. Una mano conta non appena il suo risultato è scritto; una mano lasciata prima, con Distribuisci, con Esci o chiudendo la finestra, conta come abbandonata, e come persa: nella percentuale di vittorie e nelle serie. La posizione e la dimensione della finestra e le statistiche sono salvate in %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -502,10 +545,6 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <translation>Sballate:</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>Mani abbandonate:</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>Serie attuale:</translation>
     </message>
@@ -545,6 +584,16 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>Mani di prova (non contate):</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Abbandonate, contate come perse:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

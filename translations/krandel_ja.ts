@@ -255,13 +255,56 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>練習ゲーム 番号 %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>ゲーム番号 %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>2枚で21</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>バースト</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>勝ち</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>負け</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>あなたの合計：%1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>あなたの合計：%1 ／ %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>あなたの合計：%1 ／ ディーラー：%2 ／ %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <translation>&lt;h3&gt;キー&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; で［ヒット］［スタンド］［新規ゲーム］の間を移動し、&lt;b&gt;Space&lt;/b&gt; でフォーカスのあるボタンを押します。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; で新規ゲームを配ります。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; でメニューを開きます。Alt+G で［ゲーム］メニュー、Alt+H で［ヘルプ］メニューです。&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; でこのルールを表示します。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;統計と設定&lt;/h3&gt;&lt;p&gt;［ゲーム］&amp;gt;［統計］で、このセッションと通算の成績を表示します。ハンドは結果が表示された時点で数えられます。それより前に［新規ゲーム］や［終了］で離れたハンドは、放棄したハンドとして数えられます。ウィンドウの位置と大きさ、および統計は %1 に保存されます。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;ゲーム番号&lt;/h3&gt;&lt;p&gt;どのゲームにも番号があり、テーブルの右下に表示されます。同じ番号なら、このコンピューターでもほかのコンピューターでも同じカードが配られます。&lt;b&gt;［ゲーム］&amp;gt;［同じゲームをもう一度］&lt;/b&gt;（Ctrl+R）でテーブルのカードをもう一度配り、&lt;b&gt;［ゲーム］&amp;gt;［番号を指定してプレイ］&lt;/b&gt;（Ctrl+D）で入力した番号のゲームを配ります。友だちから教わった番号も使えます。こうしたゲームのハンドは練習として扱われ、統計には含まれず、プレイした数だけが数えられます。［新規ゲーム］で再びランダムに配られます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;統計と設定&lt;/h3&gt;&lt;p&gt;［ゲーム］&amp;gt;［統計］で、このセッションと通算の成績を表示します。ハンドは結果が表示された時点で数えられます。それより前に［新規ゲーム］や［終了］、またはウィンドウを閉じて離れたハンドは、放棄したハンドとして数えられ、負けとしても数えられます（勝率と連勝・連敗に含まれます）。ウィンドウの位置と大きさ、および統計は %1 に保存されます。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -500,10 +543,6 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <translation>バースト：</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>放棄したハンド：</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>現在の連勝・連敗：</translation>
     </message>
@@ -543,6 +582,16 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>練習ハンド（数えない）：</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>放棄（負けとして計算）：</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1、%2%3</translation>
     </message>
 </context>
 </TS>

@@ -255,13 +255,56 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>Oefenspel %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>Spel %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Eenentwintig</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Boven 21</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Gelijkspel</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Je totaal: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Je totaal: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Je totaal: %1 · Bank: %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <translation>&lt;h3&gt;Toetsen&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; gaat tussen Kaart!, Passen en Nieuw spel; &lt;b&gt;Spatiebalk&lt;/b&gt; drukt op de knop met de focus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; deelt een nieuw spel.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; opent de menu’s: Alt+S het menu Spel, Alt+H het menu Help.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; toont deze regels.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Statistieken en instellingen&lt;/h3&gt;&lt;p&gt;Spel &amp;gt; Statistieken toont hoe je het deze sessie en in totaal hebt gedaan. Een hand telt zodra de uitslag er staat; een hand die je eerder verlaat met Nieuw spel of Afsluiten, telt als afgebroken. De plaats en grootte van het venster en de statistieken worden bewaard in %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Genummerde spellen&lt;/h3&gt;&lt;p&gt;Elk spel heeft een nummer, rechtsonder op de tafel, dat dezelfde kaarten opnieuw deelt, hier of op elke andere computer. &lt;b&gt;Spel &amp;gt; Dit spel opnieuw spelen&lt;/b&gt; (Ctrl+R) deelt de kaarten op tafel opnieuw; &lt;b&gt;Spel &amp;gt; Spel op nummer&lt;/b&gt; (Ctrl+D) deelt het spel met het nummer dat je typt, bijvoorbeeld een nummer dat een vriend je heeft doorgegeven. Handen van zulke spellen zijn oefening: de statistieken laten ze weg en tellen alleen hoeveel je er hebt gespeeld. Daarna deelt Nieuw spel weer willekeurig.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistieken en instellingen&lt;/h3&gt;&lt;p&gt;Spel &amp;gt; Statistieken toont hoe je het deze sessie en in totaal hebt gedaan. Een hand telt zodra de uitslag er staat; een hand die je eerder verlaat, met Nieuw spel, met Afsluiten of door het venster te sluiten, telt als afgebroken, en als verloren: in het winstpercentage en in de reeksen. De plaats en grootte van het venster en de statistieken worden bewaard in %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -502,10 +545,6 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <translation>Boven 21:</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>Afgebroken handen:</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>Huidige reeks:</translation>
     </message>
@@ -545,6 +584,16 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>Oefenhanden (niet geteld):</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Afgebroken, geteld als verloren:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

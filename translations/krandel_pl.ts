@@ -255,13 +255,56 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>Rozdanie treningowe %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>Rozdanie %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Oczko</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Powyżej 21</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Wygrana</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Przegrana</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Remis</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Twoje punkty: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Twoje punkty: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Twoje punkty: %1 · Krupier: %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <translation>&lt;h3&gt;Klawisze&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tabulator&lt;/b&gt; przechodzi między przyciskami Dobierz, Pas i Nowa gra; &lt;b&gt;Spacja&lt;/b&gt; naciska przycisk, który ma fokus.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; rozdaje nową grę.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; otwiera menu: Alt+G menu Gra, Alt+C menu Pomoc.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; pokazuje te zasady.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Statystyki i ustawienia&lt;/h3&gt;&lt;p&gt;Gra &amp;gt; Statystyki pokazuje twoje wyniki w tej sesji i łącznie. Rozdanie liczy się, gdy tylko pojawi się jego wynik; rozdanie porzucone wcześniej przez „Nowa gra” lub „Zakończ” liczy się jako przerwane. Położenie i rozmiar okna oraz statystyki są zapisywane w %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Numerowane rozdania&lt;/h3&gt;&lt;p&gt;Każde rozdanie ma numer, widoczny w prawym dolnym rogu stołu, który rozdaje te same karty jeszcze raz, tutaj lub na dowolnym innym komputerze. &lt;b&gt;Gra &amp;gt; Powtórz to rozdanie&lt;/b&gt; (Ctrl+R) rozdaje jeszcze raz karty leżące na stole; &lt;b&gt;Gra &amp;gt; Rozdanie o numerze&lt;/b&gt; (Ctrl+D) rozdaje numer, który wpiszesz, na przykład ten, który podał ci znajomy. Takie rozdania są treningowe: statystyki je pomijają i liczą tylko, ile ich było. Potem „Nowa gra” znów rozdaje losowo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statystyki i ustawienia&lt;/h3&gt;&lt;p&gt;Gra &amp;gt; Statystyki pokazuje twoje wyniki w tej sesji i łącznie. Rozdanie liczy się, gdy tylko pojawi się jego wynik; rozdanie porzucone wcześniej – przez „Nowa gra”, „Zakończ” albo zamknięcie okna – liczy się jako przerwane, a także jako przegrane: w odsetku wygranych i w seriach. Położenie i rozmiar okna oraz statystyki są zapisywane w %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -504,10 +547,6 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <translation>Powyżej 21:</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>Przerwane rozdania:</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>Obecna seria:</translation>
     </message>
@@ -547,6 +586,16 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>Rozdania treningowe (nieliczone):</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Przerwane, liczone jako przegrane:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

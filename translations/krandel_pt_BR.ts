@@ -255,13 +255,56 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>Jogo de treino %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>Jogo %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Vinte e um</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Estourou</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Ganhou</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Perdeu</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Seu total: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Seu total: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Seu total: %1 · Banca: %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <translation>&lt;h3&gt;Teclas&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; passa entre Pedir, Parar e Novo jogo; &lt;b&gt;Espaço&lt;/b&gt; aciona o botão que está em foco.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; dá as cartas de um novo jogo.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; abre os menus: Alt+J o menu Jogo, Alt+A o menu Ajuda.&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; mostra estas regras.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Estatísticas e configurações&lt;/h3&gt;&lt;p&gt;Jogo &amp;gt; Estatísticas mostra como você se saiu nesta sessão e no total. Uma mão conta assim que o resultado dela é escrito; uma mão deixada antes disso com Novo jogo ou Sair conta como abandonada. A posição e o tamanho da janela e as estatísticas ficam guardados em %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Jogos numerados&lt;/h3&gt;&lt;p&gt;Cada jogo tem um número, no canto inferior direito da mesa, que dá as mesmas cartas de novo, aqui ou em qualquer outro computador. &lt;b&gt;Jogo &amp;gt; Repetir este jogo&lt;/b&gt; (Ctrl+R) dá de novo as cartas que estão na mesa; &lt;b&gt;Jogo &amp;gt; Jogo por número&lt;/b&gt; (Ctrl+D) dá o jogo do número que você digitar, por exemplo um que um amigo passou para você. As mãos desses jogos são de treino: as estatísticas as deixam de fora e só contam quantas você jogou. Depois, Novo jogo volta a dar as cartas ao acaso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estatísticas e configurações&lt;/h3&gt;&lt;p&gt;Jogo &amp;gt; Estatísticas mostra como você se saiu nesta sessão e no total. Uma mão conta assim que o resultado dela é escrito; uma mão deixada antes disso, com Novo jogo, com Sair ou fechando a janela, conta como abandonada, e como perdida: na taxa de vitórias e nas sequências. A posição e o tamanho da janela e as estatísticas ficam guardados em %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -502,10 +545,6 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <translation>Estouros:</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>Mãos abandonadas:</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>Sequência atual:</translation>
     </message>
@@ -545,6 +584,16 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>Mãos de treino (não contam):</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Abandonadas, contadas como perdidas:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

@@ -255,13 +255,56 @@ Krandel загружает изображения карт из папки, из
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>Тренировочная раздача %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>Раздача %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>Очко</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>Перебор</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>Победа</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>Поражение</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>Ничья</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>Ваши очки: %1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>Ваши очки: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>Ваши очки: %1 · Дилер: %2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel загружает изображения карт из папки, из
         <translation>&lt;h3&gt;Клавиши&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; переходит между кнопками «Ещё», «Хватит» и «Раздать»; &lt;b&gt;Пробел&lt;/b&gt; нажимает кнопку в фокусе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; раздаёт новую игру.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; открывает меню: Alt+И — меню «Игра», Alt+С — меню «Справка».&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; показывает эти правила.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Статистика и настройки&lt;/h3&gt;&lt;p&gt;Игра &amp;gt; Статистика показывает ваши результаты за этот сеанс и за всё время. Раздача засчитывается, как только записан её результат; раздача, оставленная раньше через «Раздать» или «Выход», считается брошенной. Положение и размер окна и статистика хранятся в %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Номера раздач&lt;/h3&gt;&lt;p&gt;У каждой раздачи есть номер, он показан в правом нижнем углу стола; по нему те же карты раздаются снова, здесь или на любом другом компьютере. &lt;b&gt;Игра &amp;gt; Повторить эту раздачу&lt;/b&gt; (Ctrl+R) раздаёт карты со стола ещё раз; &lt;b&gt;Игра &amp;gt; Раздача по номеру&lt;/b&gt; (Ctrl+D) раздаёт номер, который вы введёте, например присланный другом. Такие раздачи тренировочные: статистика их не учитывает и лишь считает, сколько их было. «Раздать» затем снова раздаёт случайно.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Статистика и настройки&lt;/h3&gt;&lt;p&gt;Игра &amp;gt; Статистика показывает ваши результаты за этот сеанс и за всё время. Раздача засчитывается, как только записан её результат; раздача, оставленная раньше — через «Раздать», «Выход» или закрытием окна, — считается брошенной, а также проигранной: в доле побед и в сериях. Положение и размер окна и статистика хранятся в %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -504,10 +547,6 @@ Krandel загружает изображения карт из папки, из
         <translation>Переборы:</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>Брошено раздач:</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>Текущая серия:</translation>
     </message>
@@ -547,6 +586,16 @@ Krandel загружает изображения карт из папки, из
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>Тренировочные раздачи (не учитываются):</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>Брошено, считается проигрышем:</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1, %2 %3</translation>
     </message>
 </context>
 </TS>

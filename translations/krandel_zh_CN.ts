@@ -255,13 +255,56 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <name>krandel::DealNumberLabel</name>
     <message>
         <source>Practice deal %1</source>
-        <extracomment>On the table: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
         <translation>练习牌局 %1</translation>
     </message>
     <message>
         <source>Deal %1</source>
-        <extracomment>On the table: the number that plays this deal again</extracomment>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
         <translation>牌局 %1</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::TableStatusBar</name>
+    <message>
+        <source>Twenty-one</source>
+        <extracomment>The outcome of a hand whose first two cards made 21, which wins at once</extracomment>
+        <translation>21 点</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <extracomment>The outcome of a hand that went over 21</extracomment>
+        <translation>爆牌</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>The outcome of a hand the player won</extracomment>
+        <translation>赢</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <extracomment>The outcome of a hand the dealer won</extracomment>
+        <translation>输</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The outcome of a hand that ended level</extracomment>
+        <translation>平局</translation>
+    </message>
+    <message>
+        <source>Your total: %1</source>
+        <extracomment>The status bar below the table while the hand is played</extracomment>
+        <translation>你的点数：%1</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · %2</source>
+        <extracomment>The status bar below the table after a 21 with the first two cards: the player&apos;s total, then the outcome in a word</extracomment>
+        <translation>你的点数：%1 · %2</translation>
+    </message>
+    <message>
+        <source>Your total: %1 · Dealer: %2 · %3</source>
+        <extracomment>The status bar below the table once the hand is over: the player&apos;s total, the dealer&apos;s, then the outcome in a word</extracomment>
+        <translation>你的点数：%1 · 庄家：%2 · %3</translation>
     </message>
 </context>
 <context>
@@ -420,10 +463,6 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <translation>&lt;h3&gt;按键&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; 在“要牌”“停牌”和“新游戏”之间切换；&lt;b&gt;空格&lt;/b&gt;按下有焦点的按钮。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl+N&lt;/b&gt; 发一局新游戏。&lt;/li&gt;&lt;li&gt;&lt;b&gt;Alt&lt;/b&gt; 打开菜单：Alt+G 打开“游戏”菜单，Alt+H 打开“帮助”菜单。&lt;/li&gt;&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; 显示本规则。&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left by New Game or Exit before that counts as abandoned. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;统计与设置&lt;/h3&gt;&lt;p&gt;“游戏 &amp;gt; 统计”显示你在本次会话和累计的战绩。一手牌在结果显示后即计入；在此之前通过“新游戏”或“退出”离开的一手牌计为放弃。窗口的位置和大小以及统计数据保存在 %1 中。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Krandel %1&lt;/p&gt;</source>
         <translation>&lt;p&gt;Krandel %1&lt;/p&gt;</translation>
     </message>
@@ -442,6 +481,10 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <message>
         <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;牌局编号&lt;/h3&gt;&lt;p&gt;每一局都有一个编号，显示在牌桌右下角；用同一个编号，在这台或任何其他电脑上都会发出同样的牌。“游戏 &amp;gt; 重玩本局”（Ctrl+R）重新发出桌上的牌；“游戏 &amp;gt; 按编号开局”（Ctrl+D）发出你输入的编号的牌局，比如朋友告诉你的编号。这些牌局为练习：统计不计入它们，只记录玩了多少局。之后“新游戏”又会随机发牌。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;统计与设置&lt;/h3&gt;&lt;p&gt;“游戏 &amp;gt; 统计”显示你在本次会话和累计的战绩。一手牌在结果显示后即计入；在此之前通过“新游戏”“退出”或关闭窗口离开的一手牌计为放弃，同时计为输：计入胜率和连胜连败。窗口的位置和大小以及统计数据保存在 %1 中。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -500,10 +543,6 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <translation>爆牌：</translation>
     </message>
     <message>
-        <source>Abandoned hands:</source>
-        <translation>放弃局数：</translation>
-    </message>
-    <message>
         <source>Current streak:</source>
         <translation>当前连胜/连败：</translation>
     </message>
@@ -543,6 +582,16 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <source>Practice hands (not counted):</source>
         <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
         <translation>练习局数（不计入）：</translation>
+    </message>
+    <message>
+        <source>Abandoned, counted as lost:</source>
+        <extracomment>Hands left before their result; each counts among the hands lost</extracomment>
+        <translation>放弃（计为输）：</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>A figure of the statistics as a screen reader reads it: the column (&quot;This session&quot; or &quot;All time&quot;), the row&apos;s caption with its colon, then the figure</extracomment>
+        <translation>%1，%2%3</translation>
     </message>
 </context>
 </TS>

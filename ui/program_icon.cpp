@@ -22,4 +22,12 @@ QIcon ProgramIcon() {
     return QIcon(QPixmap::fromImage(pixels));
 }
 
+QIcon ScalableProgramIcon() {
+    QIcon icon;
+    for (int side : {32, 48, 64, 96, 128}) {
+        icon.addFile(QStringLiteral(":/krandel-%1.png").arg(side), QSize(side, side));
+    }
+    return icon;
+}
+
 } // namespace krandel

@@ -8,4 +8,8 @@ namespace krandel {
 // image format plugin is loaded to show it.
 QIcon ProgramIcon();
 
+// The same icon with larger drawings of it beside, for a screen scaled up; each is a PNG to
+// decode, so it serves windows the player opens, not the start.
+QIcon ScalableProgramIcon();
+
 } // namespace krandel

@@ -3,6 +3,7 @@
 #include "announcement.h"
 #include "card_widget.h"
 #include "hand_group.h"
+#include "status_text.h"
 #include "written_lines.h"
 
 #include <QAccessibleObject>
@@ -140,6 +141,21 @@ private:
     }
 };
 
+// A line of the status bar reads as the text it shows. A StatusText tells no reader that it
+// changed, so nothing in the bar is ever announced.
+class AccessibleStatusText : public QAccessibleWidget {
+public:
+    explicit AccessibleStatusText(StatusText* text)
+        : QAccessibleWidget(text, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const StatusText*>(widget())->Text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* TableInterface(const QString&, QObject* object) {
     if (auto* card = qobject_cast<CardWidget*>(object)) {
         return new AccessibleCard(card);
@@ -152,6 +168,9 @@ QAccessibleInterface* TableInterface(const QString&, QObject* object) {
     }
     if (auto* table = qobject_cast<WrittenLines*>(object)) {
         return new AccessibleTable(table);
+    }
+    if (auto* text = qobject_cast<StatusText*>(object)) {
+        return new AccessibleStatusText(text);
     }
     return nullptr;
 }

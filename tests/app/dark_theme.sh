@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Krandel under GTK's dark Adwaita theme: every text of the table and of the About box, measured
-# in screenshots, stands out from its background by at least 4.5:1, and the About box's separator
-# stays a quiet line.
+# Krandel under GTK's dark Adwaita theme: every text of the table, its status bar and the About
+# box, measured in screenshots, stands out from its background by at least 4.5:1, and the About
+# box's separator stays a quiet line.
 program=$1
 cards=$2
 probe=$3
@@ -72,6 +72,10 @@ import -window root "$finished"
 read -r x y _ _ <<<"$(box_of panel "Card table")"
 # The strip right of the cards and left of the buttons, where the lines are written.
 check_contrast "$finished" "result lines" "$((x + 369)) $((y + 45)) 119 100"
+
+step "the status bar"
+check_contrast "$finished" "status bar" \
+    "$(accessible tree | awk -F'|' '$1 == "label" && $2 ~ /^Your total: / { print $4; exit }')"
 
 step "the About box"
 about_shown() {

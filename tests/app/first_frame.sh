@@ -26,14 +26,15 @@ for ((start = 1; start <= starts; start++)); do
     window=$(visible_window Krandel)
     sleep 0.5
     frame=$(outer_frame "$window")
-    [ "$frame" = "67 67 568 265" ] || fail "start $start: the frame is at '$frame'"
+    expected=$(first_run_frame "$window")
+    [ "$frame" = "$expected" ] || fail "start $start: the frame is at '$frame', not '$expected'"
 
     step "New Game with Ctrl+N"
     xdo windowactivate --sync "$window" key --clearmodifiers ctrl+n
     wait_for_next_table "$window"
     sleep 0.5
     frame=$(outer_frame "$window")
-    [ "$frame" = "67 67 568 265" ] || fail "start $start: the new game's frame is at '$frame'"
+    [ "$frame" = "$expected" ] || fail "start $start: the new game's frame is at '$frame'"
 
     step "File > Exit"
     xdo windowactivate --sync "$window" key --clearmodifiers alt+f

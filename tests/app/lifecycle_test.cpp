@@ -4,13 +4,13 @@
 #include "guarded_event_loop.h"
 #include "lifecycle.h"
 #include "numbered_deals.h"
+#include "status_text.h"
 #include "table_fixture.h"
 #include "twips.h"
 #include "written_lines.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -63,7 +63,7 @@ void Trigger(const krandel::Lifecycle& lifecycle, const char* menuItem) {
 }
 
 QString DealNumberShown(const krandel::Lifecycle& lifecycle) {
-    return lifecycle.Table()->findChild<QLabel*>(QStringLiteral("lblDealNumber"))->text();
+    return lifecycle.Table()->findChild<krandel::StatusText*>(QStringLiteral("DealNumber"))->Text();
 }
 
 // What a screen reader was told of the deal on the table: the focused button's description.
@@ -209,4 +209,43 @@ TEST_F(Lifecycle, TheProgramRunsUntilItsLastWindowCloses) {
     const bool endedByItself = RunEventLoop().has_value();
     EXPECT_TRUE(runningWithOnlyTheAboutBox);
     EXPECT_TRUE(endedByItself) << "closing the last window ends the program";
+}
+
+// The Statistics and How to Play windows belong to the table: a new table keeps them, and a table
+// closed any other way, through the window manager here, takes them along; only the About box
+// keeps the program running without a table.
+TEST_F(Lifecycle, TheStatisticsAndRulesWindowsCloseWithTheTable) {
+    for (const bool aboutOpen : {false, true}) {
+        SCOPED_TRACE(aboutOpen ? "with the About box open" : "alone");
+        krandel::NumberedDeals clock;
+        krandel::Lifecycle lifecycle(state, clock, *settings);
+        QPointer<krandel::frmStatistics> statistics;
+        QPointer<krandel::frmRules> rules;
+        lifecycle.Start();
+        QTimer::singleShot(0, [&] {
+            lifecycle.ShowStatistics();
+            lifecycle.ShowRules();
+            statistics = lifecycle.StatisticsWindow();
+            rules = lifecycle.Rules();
+            lifecycle.NewGame();
+            EXPECT_TRUE(statistics && statistics->isVisible()) << "a new game keeps them";
+            EXPECT_TRUE(rules && rules->isVisible()) << "a new game keeps them";
+            if (aboutOpen) {
+                lifecycle.ShowAbout();
+            }
+            lifecycle.Table()->close();
+        });
+        if (aboutOpen) {
+            QTimer::singleShot(200, [&] {
+                EXPECT_TRUE(lifecycle.About()->isVisible());
+                EXPECT_FALSE(statistics && statistics->isVisible());
+                EXPECT_FALSE(rules && rules->isVisible());
+                lifecycle.About()->close();
+            });
+        }
+        EXPECT_TRUE(RunEventLoop().has_value()) << "the program ended with its last window";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(statistics.isNull());
+        EXPECT_TRUE(rules.isNull());
+    }
 }

@@ -17,7 +17,8 @@ exit_through_menu() {
 
 start_krandel "$cards"
 frame=$(outer_frame "$window")
-[ "$frame" = "67 67 568 265" ] || fail "first run frame is '$frame', not the default"
+expected=$(first_run_frame "$window")
+[ "$frame" = "$expected" ] || fail "first run frame is '$frame', not the default '$expected'"
 
 step "playing a hand"
 # Hit Me has the focus: Tab and Space press Stay, and the hand is over.
@@ -31,7 +32,7 @@ wait_for_next_table "$window"
 kill -0 "$krandel_pid" || fail "the program ended on New Game"
 sleep 0.5
 frame=$(outer_frame "$window")
-[ "$frame" = "67 67 568 265" ] || fail "the new game's window is at '$frame'"
+[ "$frame" = "$expected" ] || fail "the new game's window is at '$frame'"
 
 step "moving and resizing"
 xdo windowmove "$window" 213 148 windowsize "$window" 700 380

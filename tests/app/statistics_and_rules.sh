@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Asks for help and the version, which print and end without a window or a settings file; then
 # plays hands with the keyboard, leaves one unplayed, opens File > Statistics and How to Play (F1)
-# and leaves through File > Exit. The hands are followed through the file the game writes, since
-# the deal is random: a hand the file counts as the table loads was a two-card 21.
+# and leaves through File > Exit. Started again, with both windows open, the table is closed through
+# the window manager: they go with it, and so does the program. The hands are followed through the
+# file the game writes, since the deal is random: a hand the file counts as the table loads was a
+# two-card 21.
 program=$1
 cards=$2
 screenshots=$3
@@ -42,6 +44,21 @@ wait_for_count() {
 
 start_krandel "$cards"
 
+# open_statistics, open_rules: File > Statistics, F1; each waits for its window.
+open_statistics() {
+    xdo windowactivate --sync "$window" key --clearmodifiers alt+f
+    sleep 0.3
+    xdo key s
+    wait_for 10 sh -c "xdotool search --onlyvisible --name '^Krandel Statistics\$' | grep -q ." ||
+        fail "File > Statistics opened no window"
+}
+
+open_rules() {
+    xdo windowactivate --sync "$window" key F1
+    wait_for 10 sh -c "xdotool search --onlyvisible --name '^How to Play Krandel\$' | grep -q ." ||
+        fail "F1 opened no rules"
+}
+
 # new_deal: Ctrl+N, and waits for the fresh table.
 new_deal() {
     xdo windowactivate --sync "$window" key --clearmodifiers ctrl+n
@@ -80,11 +97,7 @@ won=$(count HandsWon) lost=$(count HandsLost) drawn=$(count HandsDrawn)
     fail "won $won, lost $lost and drawn $drawn do not make $played hands"
 
 step "File > Statistics"
-xdo windowactivate --sync "$window" key --clearmodifiers alt+f
-sleep 0.3
-xdo key s
-wait_for 10 sh -c "xdotool search --onlyvisible --name '^Krandel Statistics\$' | grep -q ." ||
-    fail "File > Statistics opened no window"
+open_statistics
 statistics=$(visible_window "Krandel Statistics")
 sleep 0.3
 import -window "$statistics" "$screenshots/statistics.png"
@@ -98,9 +111,7 @@ sleep 0.5
     fail "File > Statistics opened a second window"
 
 step "F1"
-xdo windowactivate --sync "$window" key F1
-wait_for 10 sh -c "xdotool search --onlyvisible --name '^How to Play Krandel\$' | grep -q ." ||
-    fail "F1 opened no rules"
+open_rules
 sleep 0.3
 import -window "$(visible_window "How to Play Krandel")" "$screenshots/rules.png"
 xdo windowactivate --sync "$window" key F1
@@ -116,4 +127,15 @@ wait_for_krandel_exit "File > Exit"
 [ "$(count HandsAbandoned)" = $((abandoned + 1)) ] || fail "Exit did not count the hand abandoned"
 [ "$(count HandsPlayed)" = "$played" ] || fail "Exit counted a hand as played"
 grep -q '^MainLeft=' "$settings" || fail "the window's place was not kept beside the statistics"
+
+step "closing the table through the window manager with Statistics and How to Play open"
+hands=$(($(count HandsPlayed) + $(count HandsAbandoned)))
+start_krandel "$cards"
+open_statistics
+open_rules
+xdo windowactivate --sync "$window" key --clearmodifiers alt+F4
+wait_for_krandel_exit "closing the table"
+# Counted as it was dealt or, left unplayed, as abandoned: once either way.
+[ $(($(count HandsPlayed) + $(count HandsAbandoned))) = $((hands + 1)) ] ||
+    fail "the hand left by closing the table was not counted once"
 echo "1 passed, 0 failed"

@@ -61,6 +61,18 @@ outer_frame() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+# The frame a first run opens with: the default of 1000, 1000, 8520 and 3975 twips, grown where
+# the window's least size, that of the menu bar, the table and the status bar, needs more with the
+# window manager's decoration around it.
+first_run_frame() {
+    local id=$1 least_width least_height l r t b
+    read -r least_width least_height < <(xprop -id "$id" WM_NORMAL_HINTS |
+        awk '/minimum size/ { print $5, $7 }')
+    read -r l r t b <<<"$(xprop -id "$id" -notype _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+    local width=$((least_width + l + r)) height=$((least_height + t + b))
+    echo "67 67 $((width > 568 ? width : 568)) $((height > 265 ? height : 265))"
+}
+
 # The outer frame of $window once it has left the frame given, within five seconds; a moment later,
 # so that the program has it too.
 frame_moved_from() {

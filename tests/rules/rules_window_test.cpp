@@ -36,7 +36,7 @@ TEST_F(RulesWindow, F1OpensOneRulesWindowBesideTheTable) {
          {"under 15", "stands on 15 or more", "11, or 1", "even when the dealer's",
           "still lets the dealer play", "21! You Win!", "Sorry... it's a draw!",
           "Dealer: N . Dealer Wins.: you went over 21", "Dealer Total: N .", "Tab", "Space",
-          "Ctrl+N", "Alt", "F1", "Krandel 2.21"}) {
+          "Ctrl+N", "Alt", "F1", "counts as abandoned, and as lost", "Krandel 2.21"}) {
         EXPECT_TRUE(text.contains(QLatin1String(words))) << words;
     }
     EXPECT_TRUE(text.contains(settingsDir.path() + QStringLiteral("/Krandel/Krandel.conf")))

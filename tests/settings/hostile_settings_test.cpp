@@ -89,12 +89,13 @@ QByteArray OurSection(const QRect& frame) {
            "\nMainHeight=" + QByteArray::number(krandel::PixelsToTwips(frame.height())) + "\n";
 }
 
-// Our statistics once a case has run: the hand it plays is lost, the one it exits from abandoned.
-// The hand ends before the first window closes, so a file without the section gets it first.
+// Our statistics once a case has run: the hand it plays is lost, the one it exits from abandoned,
+// and so lost as well: two in a row. The hand ends before the first window closes, so a file
+// without the section gets it first.
 const QByteArray kOurStatistics =
     "[Statistics]\nHandsPlayed=1\nHandsWon=0\nHandsLost=1\n"
     "HandsDrawn=0\nTwoCardTwentyOnes=0\nBusts=0\nHandsAbandoned=1\n"
-    "CurrentStreak=-1\nLongestWinningStreak=0\nLongestLosingStreak=1\n";
+    "CurrentStreak=-2\nLongestWinningStreak=0\nLongestLosingStreak=2\n";
 
 // A settings file of four values in our section, each given as its raw text.
 QByteArray OurValues(const char* left, const char* top, const char* width, const char* height) {

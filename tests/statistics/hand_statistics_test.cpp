@@ -17,7 +17,8 @@ TEST(HandStatistics, CountsEachEndingWithItsResultAndStreaks) {
     }
     krandel::CountAbandoned(statistics);
 
-    // The abandoned hand is no hand played and leaves the losing streak running.
+    // The abandoned hand is kept apart from the hands with a result, yet it carries on the losing
+    // streak and is shown among the hands played and lost.
     EXPECT_EQ(statistics, (HandStatistics{.played = 9,
                                           .won = 3,
                                           .lost = 4,
@@ -25,9 +26,24 @@ TEST(HandStatistics, CountsEachEndingWithItsResultAndStreaks) {
                                           .twoCardTwentyOnes = 1,
                                           .busts = 2,
                                           .abandoned = 1,
-                                          .currentStreak = -1,
+                                          .currentStreak = -2,
                                           .longestWinningStreak = 3,
                                           .longestLosingStreak = 2}));
+    EXPECT_EQ(krandel::HandsPlayed(statistics), 10);
+    EXPECT_EQ(krandel::HandsLost(statistics), 5);
+}
+
+TEST(HandStatistics, AnAbandonedHandEndsAWinningStreakAndLengthensALosingOne) {
+    HandStatistics statistics;
+    krandel::CountHand(statistics, Ending::PlayerWins);
+    krandel::CountHand(statistics, Ending::DealerBust);
+    krandel::CountAbandoned(statistics);
+    EXPECT_EQ(statistics.currentStreak, -1);
+    EXPECT_EQ(statistics.longestWinningStreak, 2);
+    krandel::CountHand(statistics, Ending::DealerWins);
+    krandel::CountAbandoned(statistics);
+    EXPECT_EQ(statistics.currentStreak, -3);
+    EXPECT_EQ(statistics.longestLosingStreak, 3);
 }
 
 TEST(HandStatistics, AWinAfterLossesStartsANewStreak) {
@@ -61,6 +77,12 @@ const Damage kDamage[] = {
     {"streaks longer than the wins and losses",
      {6, 2, 4, 0, 0, 0, 0, 0, 7, 9},
      {6, 2, 4, 0, 0, 0, 0, 0, 2, 4}},
+    {"a losing streak may run through abandoned hands",
+     {4, 1, 1, 2, 0, 0, 3, -4, 1, 4},
+     {4, 1, 1, 2, 0, 0, 3, -4, 1, 4}},
+    {"a losing streak longer than the losses and abandoned hands",
+     {4, 1, 1, 2, 0, 0, 3, -9, 1, 9},
+     {4, 1, 1, 2, 0, 0, 3, -4, 1, 4}},
     {"a current streak longer than the longest",
      {6, 3, 3, 0, 0, 0, 0, -5, 2, 2},
      {6, 3, 3, 0, 0, 0, 0, -2, 2, 2}},

@@ -40,8 +40,8 @@ TEST_F(StatisticsStore, EachHandIsWrittenAtOnceBesideThePlacement) {
         EXPECT_TRUE(text.startsWith(others + "\r\n[Statistics]\r\n")) << text.toStdString();
         for (const char* line :
              {"HandsPlayed=2", "HandsWon=1", "HandsLost=1", "HandsDrawn=0", "TwoCardTwentyOnes=1",
-              "Busts=1", "HandsAbandoned=1", "CurrentStreak=-1", "LongestWinningStreak=1",
-              "LongestLosingStreak=1"}) {
+              "Busts=1", "HandsAbandoned=1", "CurrentStreak=-2", "LongestWinningStreak=1",
+              "LongestLosingStreak=2"}) {
             EXPECT_TRUE(text.contains(QByteArray("\n") + line)) << line;
         }
     }
@@ -54,6 +54,37 @@ TEST_F(StatisticsStore, EachHandIsWrittenAtOnceBesideThePlacement) {
     EXPECT_EQ(nextRun.Session().played, 1);
     EXPECT_EQ(nextRun.AllTime().played, 3);
     EXPECT_EQ(nextRun.AllTime().drawn, 1);
+}
+
+// Files written before abandoned hands counted as lost hold the same keys: their counts stand as
+// they are, and the hands played and lost that the window shows take the abandoned ones in.
+TEST_F(StatisticsStore, AFileWrittenBeforeAbandonedHandsCountedAsLostKeepsItsCounts) {
+    WriteFile("[Statistics]\nHandsPlayed=10\nHandsWon=5\nHandsLost=3\nHandsDrawn=2\n"
+              "TwoCardTwentyOnes=1\nBusts=2\nHandsAbandoned=4\nCurrentStreak=2\n"
+              "LongestWinningStreak=3\nLongestLosingStreak=2\n");
+    krandel::StatisticsStore statistics;
+    const krandel::HandStatistics stored{.played = 10,
+                                         .won = 5,
+                                         .lost = 3,
+                                         .drawn = 2,
+                                         .twoCardTwentyOnes = 1,
+                                         .busts = 2,
+                                         .abandoned = 4,
+                                         .currentStreak = 2,
+                                         .longestWinningStreak = 3,
+                                         .longestLosingStreak = 2};
+    EXPECT_EQ(statistics.AllTime(), stored);
+    EXPECT_EQ(krandel::HandsPlayed(statistics.AllTime()), 14);
+    EXPECT_EQ(krandel::HandsLost(statistics.AllTime()), 7);
+
+    statistics.CountAbandoned();
+    statistics.FinishWriting();
+    const QByteArray text = FileText();
+    for (const char* line :
+         {"HandsPlayed=10", "HandsLost=3", "HandsAbandoned=5", "CurrentStreak=-1",
+          "LongestWinningStreak=3", "LongestLosingStreak=2"}) {
+        EXPECT_TRUE(text.contains(QByteArray("\n") + line + "\n")) << line << " in " << text.data();
+    }
 }
 
 TEST_F(StatisticsStore, ResetClearsAllTimeAndKeepsTheSession) {

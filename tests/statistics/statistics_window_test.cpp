@@ -5,6 +5,7 @@
 #include "statistics_printer.h"
 #include "table_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -38,6 +39,16 @@ std::pair<QString, QString> Row(const krandel::frmStatistics* window, int row) {
             window->findChild<QLabel*>(QStringLiteral("allTime_%1").arg(row))->text()};
 }
 
+// All time before this run: four hands with a result, three of them won and one lost, and one
+// hand abandoned.
+void StoreEarlierRuns() {
+    QSettings earlierRuns(QStringLiteral("Krandel"), QStringLiteral("Krandel"));
+    earlierRuns.setValue(QStringLiteral("Statistics/HandsPlayed"), 4);
+    earlierRuns.setValue(QStringLiteral("Statistics/HandsWon"), 3);
+    earlierRuns.setValue(QStringLiteral("Statistics/HandsLost"), 1);
+    earlierRuns.setValue(QStringLiteral("Statistics/HandsAbandoned"), 1);
+}
+
 enum Rows { kPlayed, kWon, kLost, kDrawn, kWinRate, kTwoCard, kBusts, kAbandoned, kStreak };
 
 using StatisticsWindow = TableFixture;
@@ -59,14 +70,15 @@ TEST_F(StatisticsWindow, HandsCountWhenTheirResultIsWrittenAndAsAbandonedWhenLef
     lifecycle.NewGame();
     lifecycle.Exit(); // left unplayed
 
+    // Lost, abandoned twice, won, abandoned: every abandoned hand a loss in the streaks.
     const krandel::HandStatistics counted{.played = 2,
                                           .won = 1,
                                           .lost = 1,
                                           .twoCardTwentyOnes = 1,
                                           .abandoned = 3,
-                                          .currentStreak = 1,
+                                          .currentStreak = -1,
                                           .longestWinningStreak = 1,
-                                          .longestLosingStreak = 1};
+                                          .longestLosingStreak = 3};
     EXPECT_EQ(statistics.Session(), counted);
     EXPECT_EQ(statistics.AllTime(), counted);
     EXPECT_EQ(krandel::StatisticsStore().AllTime(), counted) << "as the next run reads them";
@@ -75,12 +87,7 @@ TEST_F(StatisticsWindow, HandsCountWhenTheirResultIsWrittenAndAsAbandonedWhenLef
 
 TEST_F(StatisticsWindow, ShowsThisSessionBesideAllTimeAndFollowsTheHands) {
     Store("MainLeft", QStringLiteral("1500")); // the section of the window's place stays as it is
-    {
-        QSettings earlierRuns(QStringLiteral("Krandel"), QStringLiteral("Krandel"));
-        earlierRuns.setValue(QStringLiteral("Statistics/HandsPlayed"), 4);
-        earlierRuns.setValue(QStringLiteral("Statistics/HandsWon"), 3);
-        earlierRuns.setValue(QStringLiteral("Statistics/HandsLost"), 1);
-    }
+    StoreEarlierRuns();
     ScriptedRandom deals(Deals({kPlayable}));
     krandel::Lifecycle lifecycle(state, deals, *settings);
     lifecycle.Start();
@@ -91,14 +98,17 @@ TEST_F(StatisticsWindow, ShowsThisSessionBesideAllTimeAndFollowsTheHands) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->windowTitle(), "Krandel Statistics");
-    EXPECT_EQ(Row(window, kPlayed), std::make_pair(QString("0"), QString("4")));
-    EXPECT_EQ(Row(window, kWinRate), std::make_pair(QString("-"), QString("75%")));
+    // The abandoned hand counts among the hands played and lost.
+    EXPECT_EQ(Row(window, kPlayed), std::make_pair(QString("0"), QString("5")));
+    EXPECT_EQ(Row(window, kLost), std::make_pair(QString("0"), QString("2")));
+    EXPECT_EQ(Row(window, kAbandoned), std::make_pair(QString("0"), QString("1")));
+    EXPECT_EQ(Row(window, kWinRate), std::make_pair(QString("-"), QString("60%")));
     EXPECT_EQ(Row(window, kStreak), std::make_pair(QString("none"), QString("none")));
 
     Button(*lifecycle.Table(), "Command2")->click(); // the player's 5 loses to the dealer's 16
-    EXPECT_EQ(Row(window, kPlayed), std::make_pair(QString("1"), QString("5")));
-    EXPECT_EQ(Row(window, kLost), std::make_pair(QString("1"), QString("2")));
-    EXPECT_EQ(Row(window, kWinRate), std::make_pair(QString("0%"), QString("60%")));
+    EXPECT_EQ(Row(window, kPlayed), std::make_pair(QString("1"), QString("6")));
+    EXPECT_EQ(Row(window, kLost), std::make_pair(QString("1"), QString("3")));
+    EXPECT_EQ(Row(window, kWinRate), std::make_pair(QString("0%"), QString("50%")));
     EXPECT_EQ(Row(window, kStreak), std::make_pair(QString("1 lost"), QString("1 lost")));
 
     lifecycle.ShowStatistics();
@@ -143,10 +153,49 @@ TEST_F(StatisticsWindow, HandsOfDealsAskedForByNumberCountAsPracticeAlone) {
     lifecycle.Exit(); // left unplayed
     EXPECT_EQ(statistics.PracticeHands(), 3);
     const krandel::HandStatistics counted{
-        .played = 1, .lost = 1, .abandoned = 1, .currentStreak = -1, .longestLosingStreak = 1};
+        .played = 1, .lost = 1, .abandoned = 1, .currentStreak = -2, .longestLosingStreak = 2};
     EXPECT_EQ(statistics.Session(), counted);
     EXPECT_EQ(statistics.AllTime(), counted);
     EXPECT_EQ(krandel::StatisticsStore().AllTime(), counted) << "as the next run reads them";
+}
+
+// The names a screen reader finds for the window's texts, walking its accessible tree.
+QStringList TextsInTheTree(QAccessibleInterface* node) {
+    QStringList texts;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (child->role() == QAccessible::StaticText) {
+            texts << child->text(QAccessible::Name);
+        }
+        texts << TextsInTheTree(child);
+    }
+    return texts;
+}
+
+TEST_F(StatisticsWindow, EveryFigureReachesAScreenReaderWithItsColumnAndRow) {
+    StoreEarlierRuns();
+    ScriptedRandom deals(Deals({kPlayable}));
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    lifecycle.Start();
+    lifecycle.ShowStatistics();
+    QAccessibleInterface* window =
+        QAccessible::queryAccessibleInterface(lifecycle.StatisticsWindow());
+    QStringList texts = TextsInTheTree(window);
+    for (const char* figure :
+         {"This session, Hands played: 0", "All time, Hands played: 5", "All time, Win rate: 60%",
+          "This session, Win rate: -", "All time, Abandoned, counted as lost: 1",
+          "All time, Lost: 2", "All time, Won: 3",
+          "This session, Practice hands (not counted): 0"}) {
+        EXPECT_TRUE(texts.contains(QLatin1String(figure))) << figure;
+    }
+
+    Button(*lifecycle.Table(), "Command2")->click(); // lost
+    texts = TextsInTheTree(window);
+    for (const char* figure : {"This session, Hands played: 1", "This session, Win rate: 0%",
+                               "All time, Current streak: 1 lost"}) {
+        EXPECT_TRUE(texts.contains(QLatin1String(figure))) << figure;
+    }
+    lifecycle.Exit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,6 +1,8 @@
 #include "card_widget.h"
+#include "deal_number_label.h"
 #include "find_button.h"
 #include "player_language.h"
+#include "status_text.h"
 #include "table_fixture.h"
 #include "table_layout.h"
 #include "twips.h"
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -256,6 +259,18 @@ protected:
         TableFixture::TearDown();
     }
 
+    // A table with the outcome's hand played to its end.
+    std::unique_ptr<krandel::frmMain> Played(const Outcome& outcome) {
+        auto table = Table(outcome.cards);
+        for (int hit = 0; hit < outcome.hits; ++hit) {
+            Command(*table, 1)->click();
+        }
+        if (outcome.stays) {
+            Command(*table, 2)->click();
+        }
+        return table;
+    }
+
     const QFont fontBefore = QApplication::font();
     const QString styleBefore = QApplication::style()->name();
 };
@@ -317,13 +332,7 @@ TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButtonInEveryLangu
         const krandel::Translation translation(language);
         for (const Outcome& outcome : kOutcomes) {
             SCOPED_TRACE(language.toStdString() + ", " + outcome.name);
-            auto table = Table(outcome.cards);
-            for (int hit = 0; hit < outcome.hits; ++hit) {
-                Command(*table, 1)->click();
-            }
-            if (outcome.stays) {
-                Command(*table, 2)->click();
-            }
+            auto table = Played(outcome);
             const auto* lines = Find<krandel::WrittenLines>(*table, "Table");
             std::vector<std::string> written;
             for (const QString& line : lines->Lines()) {
@@ -352,6 +361,48 @@ TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButtonInEveryLangu
                             << control->objectName().toStdString();
                     }
                 }
+            }
+        }
+    }
+}
+
+// The status bar's line at its end, with the outcome in a word, and the widest deal number: below
+// the table, which keeps its designed size, whole and clear of each other, without widening the
+// window beyond the table; side by side while the font leaves room.
+TEST_P(TableLook, TheStatusBarLineAndDealNumberSitWholeBelowTheTableInEveryLanguage) {
+    const QSize designed(TwipsToPixels(krandel::kTableWidth), TwipsToPixels(krandel::kTableHeight));
+    for (const QString& language : EveryLanguage()) {
+        const krandel::Translation translation(language);
+        for (const Outcome& outcome : kOutcomes) {
+            SCOPED_TRACE(language.toStdString() + ", " + outcome.name);
+            auto table = Played(outcome);
+            auto* deal = Find<krandel::DealNumberLabel>(*table, "DealNumber");
+            deal->Show(krandel::kLastDealNumber, true);
+            table->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+            const QWidget* tableArea = table->centralWidget();
+            const QWidget* bar = table->statusBar();
+            const auto* line = Find<krandel::StatusText>(*table, "HandLine");
+            ASSERT_NE(line, nullptr);
+            EXPECT_GE(tableArea->width(), designed.width());
+            EXPECT_GE(tableArea->height(), designed.height());
+            EXPECT_EQ(table->minimumSizeHint().width(), designed.width())
+                << "the bar widens the window: " << line->Text().toStdString() << " | "
+                << deal->Text().toStdString();
+            EXPECT_GT(bar->y(), tableArea->geometry().bottom());
+            const QRect linePlace(line->mapTo(bar, QPoint()), line->size());
+            const QRect dealPlace(deal->mapTo(bar, QPoint()), deal->size());
+            EXPECT_TRUE(bar->rect().contains(linePlace));
+            EXPECT_TRUE(bar->rect().contains(dealPlace));
+            EXPECT_FALSE(linePlace.intersects(dealPlace)) << "the deal number lies over the line";
+            for (const krandel::StatusText* text :
+                 {line, static_cast<const krandel::StatusText*>(deal)}) {
+                EXPECT_GE(text->width(), text->sizeHint().width()) << text->Text().toStdString();
+                EXPECT_GE(text->height(), text->fontMetrics().height());
+                EXPECT_EQ(text->font().pointSize(), GetParam().points);
+            }
+            if (language == "en" && GetParam().points <= 10) {
+                EXPECT_EQ(dealPlace.top(), linePlace.top()) << "the number beside the line";
             }
         }
     }

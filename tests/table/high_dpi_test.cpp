@@ -1,6 +1,7 @@
 #include "card_loader.h"
 #include "card_names.h"
 #include "card_widget.h"
+#include "status_text.h"
 #include "table_fixture.h"
 #include "written_lines.h"
 
@@ -181,4 +182,28 @@ TEST_F(HighDpi, TheCardBorderAndTheWrittenLinesGrowWithTheScale) {
     const double inkWidth = right - left + 1;
     EXPECT_GT(inkWidth, 0.8 * line.width() * ScaleFactor());
     EXPECT_LT(inkWidth, 1.1 * line.width() * ScaleFactor());
+}
+
+// The status bar's line, below the table, drawn whole at the scale: its ink spans the text's
+// advance.
+TEST_F(HighDpi, TheStatusBarLineIsDrawnWholeAtTheScale) {
+    table = Table({{1, 1}, {13, 1}});
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    auto* line = table->findChild<krandel::StatusText*>(QStringLiteral("HandLine"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->mapTo(table.get(), QPoint()).y(), table->centralWidget()->geometry().bottom());
+    const QImage drawn = line->grab().toImage();
+    ASSERT_EQ(drawn.size(), QSize(Device(line->width()), Device(line->height())));
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qGray(drawn.pixel(x, y)) < 128) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    const double advance = line->fontMetrics().horizontalAdvance(line->Text()) * ScaleFactor();
+    EXPECT_GT(ink.width(), 0.9 * advance);
+    EXPECT_LT(ink.width(), 1.05 * advance);
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -149,4 +150,68 @@ TEST_F(TableKeyboard, TheFocusRingShowsFromTheFirstMoment) {
 
     EXPECT_NE(atFirst, unfocused) << "no focus ring on the fresh window";
     EXPECT_EQ(atFirst, tabbedTo);
+}
+
+namespace {
+
+// A key as the window system hands it over, at a moment in milliseconds.
+void Deliver(QWidget& window, QEvent::Type type, Qt::Key key, ulong at, bool markedRepeat) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window.windowHandle(), at, type, key, Qt::NoModifier, text, markedRepeat);
+}
+
+// A key held down from `from` to `to`: after a delay it repeats every 40 ms, each repeat a release
+// and a press at the same moment. Most platforms mark them as repeats; X11 leaves them unmarked
+// whenever the press has not arrived yet as the release is read, and always with a screen reader.
+void Hold(QWidget& window, Qt::Key key, ulong from, ulong to, bool marked) {
+    Deliver(window, QEvent::KeyPress, key, from, false);
+    for (ulong at = from + 660; at < to; at += 40) {
+        Deliver(window, QEvent::KeyRelease, key, at, marked);
+        Deliver(window, QEvent::KeyPress, key, at, marked);
+    }
+    Deliver(window, QEvent::KeyRelease, key, to, false);
+}
+
+} // namespace
+
+// The key that ended the hand may still be down as the focus comes to New Game; however long it is
+// held and however its repeats come, the hand's result stays on the table until a fresh press.
+TEST_F(TableKeyboard, AKeyHeldDownNeverPressesNewGame) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        bool marked;
+        bool hitFirst; // Hit Me busts; otherwise Stay ends the hand
+    };
+    const Case cases[] = {
+        {"Enter on Stay, repeats marked", Qt::Key_Return, true, false},
+        {"Enter on Stay, repeats unmarked", Qt::Key_Return, false, false},
+        {"Space on Stay, repeats unmarked", Qt::Key_Space, false, false},
+        {"Enter on Hit Me, repeats unmarked", Qt::Key_Return, false, true},
+        {"Space on Hit Me, repeats unmarked", Qt::Key_Space, false, true},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.name);
+        // The player's 16 busts on the King; the dealer stands on 17.
+        auto table = Table(
+            {{10, 1}, {6, 1}, {13, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {10, 2}, {7, 2}});
+        table->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+        if (!held.hitFirst) {
+            Press(Qt::Key_Tab);
+        }
+        QSignalSpy newGame(table.get(), &krandel::frmMain::NewGameRequested);
+        Hold(*table, held.key, 1000, 3000, held.marked);
+        EXPECT_EQ(FocusedName(), "Command3");
+        EXPECT_EQ(newGame.count(), 0);
+        EXPECT_EQ(!table->findChild<QWidget*>(QStringLiteral("Card1_2"))->isHidden(), held.hitFirst)
+            << "one move, however long the key was held";
+        EXPECT_TRUE(table->findChild<QWidget*>(QStringLiteral("Card1_3"))->isHidden());
+
+        // Let go and pressed again, the key deals.
+        Deliver(*table, QEvent::KeyPress, held.key, 3300, false);
+        Deliver(*table, QEvent::KeyRelease, held.key, 3400, false);
+        EXPECT_EQ(newGame.count(), 1);
+    }
 }

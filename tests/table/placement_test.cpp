@@ -11,9 +11,12 @@ namespace {
 
 const char* const kKeys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
 
+// 1000, 1000, 8520 and 3975 twips. The window never gets smaller than its menu bar, table and
+// status bar; a window manager's decoration grows a first run's frame beyond this (first_frame.sh),
+// the offscreen platform's windows have none, and at the tests' font it holds them.
 QRect DefaultFrame() {
     return {67, 67, 568, 265};
-} // 1000, 1000, 8520 and 3975 twips
+}
 
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "card_loader.h"
+#include "find_button.h"
 #include "frm_about.h"
 #include "frm_rules.h"
 #include "hand_outcome.h"
 #include "player_language.h"
+#include "status_text.h"
 #include "sys_info_unavailable.h"
 #include "table_fixture.h"
 #include "translated_line.h"
@@ -135,12 +137,22 @@ protected:
                 table->findChild<QWidget*>(QLatin1String(control))->accessibleName();
         }
         texts["lines written"] = table->findChild<QWidget*>("Table")->accessibleDescription();
-        texts["deal number"] = table->findChild<QLabel*>("lblDealNumber")
-                                   ->text()
+        texts["deal number"] = QString(table->findChild<krandel::StatusText*>("DealNumber")->Text())
                                    .replace(QString::number(random->Current()), "N");
 
         for (const auto& [where, line] : EveryLineTheGameWrites()) {
             texts[where] = krandel::TranslatedLine(line);
+        }
+        texts["status bar in play"] = StatusBarLine(*Table({{5, 1}, {9, 1}}));
+        for (const Deal& deal : kDeals) {
+            auto played = Table(Cards(deal));
+            for (int hit = 0; hit < deal.hits; ++hit) {
+                Button(*played, "Command1")->click();
+            }
+            if (Button(*played, "Command2")->isEnabled()) {
+                Button(*played, "Command2")->click();
+            }
+            texts["status bar " + std::string(deal.name)] = StatusBarLine(*played);
         }
 
         krandel::frmAbout about;
@@ -157,6 +169,10 @@ protected:
             MessageOf([] { krandel::ShowSysInfoUnavailable(nullptr); });
         texts["card picture message"] = CardPictureMessage();
         return texts;
+    }
+
+    static QString StatusBarLine(const krandel::frmMain& table) {
+        return table.findChild<krandel::StatusText*>(QStringLiteral("HandLine"))->Text();
     }
 
     // The message about a card picture that is a folder, with the folder's place left out.
@@ -225,6 +241,14 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"line player wins 2", "You win!"},
         {"line draw 1", "Dealer Total:  18 ."},
         {"line draw 2", "Draw."},
+        {"status bar in play", "Your total: 14"},
+        {"status bar two-card 21", "Your total: 21 · Twenty-one"},
+        {"status bar 21 tie", "Your total: 21 · Dealer: 21 · Draw"},
+        {"status bar bust", "Your total: 25 · Dealer: 17 · Bust"},
+        {"status bar dealer bust", "Your total: 18 · Dealer: 24 · Won"},
+        {"status bar dealer wins", "Your total: 17 · Dealer: 19 · Lost"},
+        {"status bar player wins", "Your total: 19 · Dealer: 17 · Won"},
+        {"status bar draw", "Your total: 18 · Dealer: 18 · Draw"},
         {"about caption", "About Krandel"},
         {"lblDescription",
          "This is a very basic Black Jack game with no split hands or double downs, bets, etc. It "

@@ -6,6 +6,7 @@
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -72,8 +73,7 @@ QString Description(const QAccessibleInterface* interface) {
     return interface->text(QAccessible::Description);
 }
 
-// What a screen reader's bridge is told, in order: changed descriptions, focus moves and objects
-// that appear, with the object's name and description then.
+// What a screen reader's bridge is told, in order, with the object's name and description then.
 struct Told {
     QAccessible::Event type;
     QObject* object;
@@ -84,9 +84,7 @@ struct Told {
 std::vector<Told> told;
 
 void Record(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::DescriptionChanged || event->type() == QAccessible::Focus ||
-        event->type() == QAccessible::ObjectShow) {
-        QAccessibleInterface* interface = event->accessibleInterface();
+    if (QAccessibleInterface* interface = event->accessibleInterface()) {
         told.push_back({event->type(), event->object(), interface->role(),
                         interface->text(QAccessible::Name), Description(interface)});
     }
@@ -284,5 +282,47 @@ TEST_F(TableAccessibility, ATwoCardTwentyOneIsToldByNewGameAsTheWindowShows) {
                   .arg(random->Current()));
     for (const Told& event : ToldOf(QAccessible::ObjectShow)) {
         EXPECT_NE(event.role, QAccessible::Notification) << event.name.toStdString();
+    }
+}
+
+// The status bar says what the spoken news has said: a reader that looks finds its line as shown,
+// and is never told of it otherwise.
+// The texts a screen reader finds under a node, in the order it walks them.
+QStringList StaticTextsUnder(QAccessibleInterface* node) {
+    QStringList texts;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (child->role() == QAccessible::StaticText) {
+            texts << child->text(QAccessible::Name);
+        }
+        texts << StaticTextsUnder(child);
+    }
+    return texts;
+}
+
+// The bar's texts were told with the deal and with each move: the hand's line and the deal number
+// are found where they stand, as shown, but never announced again.
+TEST_F(TableAccessibility, TheStatusBarTextsReadAsShownAndAreNeverAnnounced) {
+    auto table = ShownTable(kDeal);
+    QWidget* bar = table->statusBar();
+    const auto barInTheTree = [&] {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(table.get());
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface* child = window->child(index);
+            if (child->object() == bar) {
+                return StaticTextsUnder(child);
+            }
+        }
+        return QStringList{QStringLiteral("(not in the tree)")};
+    };
+    const QString deal = QStringLiteral("Deal %1").arg(random->Current());
+    EXPECT_EQ(barInTheTree(), QStringList({"Your total: 16", deal}));
+
+    Button(*table, "Command1")->click();
+    Button(*table, "Command2")->click();
+    EXPECT_EQ(barInTheTree(), QStringList({"Your total: 12 · Dealer: 20 · Lost", deal}));
+    for (const Told& event : told) {
+        EXPECT_FALSE(event.object == bar || bar->isAncestorOf(qobject_cast<QWidget*>(event.object)))
+            << "told of the bar: event " << event.type << ", " << event.name.toStdString();
     }
 }
