@@ -79,15 +79,13 @@ void Lifecycle::CountHandIfOver() {
     }
 }
 
+// A practice hand left before its result counts nowhere: leaving it loses nothing, and a deal
+// only looked at, a replay dealt twice say, was not played.
 void Lifecycle::LeaveHand() {
-    if (!handCounted_) {
-        handCounted_ = true;
-        if (practice_) {
-            statistics_.CountPractice();
-        } else {
-            statistics_.CountAbandoned();
-        }
+    if (!handCounted_ && !practice_) {
+        statistics_.CountAbandoned();
     }
+    handCounted_ = true;
 }
 
 // The windows beside the table close before it, so that the table is the last to close: then the

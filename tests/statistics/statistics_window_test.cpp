@@ -123,7 +123,7 @@ TEST_F(StatisticsWindow, ShowsThisSessionBesideAllTimeAndFollowsTheHands) {
 }
 
 // A deal asked for by its number is one whose cards the player may know: its hand is counted as
-// practice only, whether it was played, left or won as it was dealt.
+// practice only, once played or won as it was dealt, and not at all when left before its result.
 TEST_F(StatisticsWindow, HandsOfDealsAskedForByNumberCountAsPracticeAlone) {
     ScriptedRandom deals(
         Deals({kPlayable, kPlayable, kTwoCardTwentyOne, kPlayable, kPlayable, kPlayable}));
@@ -143,15 +143,15 @@ TEST_F(StatisticsWindow, HandsOfDealsAskedForByNumberCountAsPracticeAlone) {
     EXPECT_EQ(practiceShown(), "1");
     lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileReplay"))->trigger();
     lifecycle.PlayDeal(2147483647); // the replay left unplayed; this one is a two-card 21
-    EXPECT_EQ(statistics.PracticeHands(), 3);
+    EXPECT_EQ(statistics.PracticeHands(), 2);
     EXPECT_EQ(statistics.Session(), krandel::HandStatistics());
 
     lifecycle.NewGame(); // the practice hand was counted as it was dealt: this one counts again
     Button(*lifecycle.Table(), "Command2")->click();
     lifecycle.NewGame();
-    EXPECT_EQ(practiceShown(), "3");
+    EXPECT_EQ(practiceShown(), "2");
     lifecycle.Exit(); // left unplayed
-    EXPECT_EQ(statistics.PracticeHands(), 3);
+    EXPECT_EQ(statistics.PracticeHands(), 2);
     const krandel::HandStatistics counted{
         .played = 1, .lost = 1, .abandoned = 1, .currentStreak = -2, .longestLosingStreak = 2};
     EXPECT_EQ(statistics.Session(), counted);
