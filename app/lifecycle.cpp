@@ -1,5 +1,6 @@
 #include "lifecycle.h"
 
+#include "frm_deal_number.h"
 #include "hand_outcome.h"
 #include "placement.h"
 
@@ -26,7 +27,7 @@ void BringForward(QWidget* window) {
 
 } // namespace
 
-Lifecycle::Lifecycle(GameState& state, RandomSource& random, SettingsStore& settings)
+Lifecycle::Lifecycle(GameState& state, NumberedDeals& random, SettingsStore& settings)
     : state_(state), random_(random), settings_(settings) {}
 
 void Lifecycle::Start() {
@@ -40,7 +41,10 @@ void Lifecycle::Start() {
 void Lifecycle::ShowTable() {
     handCounted_ = false;
     table_ = new frmMain(state_, random_, settings_, appearance_);
+    practice_ = random_.CurrentWasAsked();
     connect(table_, &frmMain::NewGameRequested, this, &Lifecycle::NewGame);
+    connect(table_, &frmMain::ReplayRequested, this, &Lifecycle::ReplayDeal);
+    connect(table_, &frmMain::DealNumberRequested, this, &Lifecycle::AskForDealNumber);
     connect(table_, &frmMain::ExitRequested, this, &Lifecycle::Exit);
     connect(table_, &frmMain::AboutRequested, this, &Lifecycle::ShowAbout);
     connect(table_, &frmMain::StatisticsRequested, this, &Lifecycle::ShowStatistics);
@@ -67,15 +71,21 @@ void Lifecycle::CountHandIfOver() {
     }
     if (const std::optional<Ending> ending = HandEnding(state_)) {
         handCounted_ = true;
-        statistics_.CountHand(*ending);
+        if (practice_) {
+            statistics_.CountPractice();
+        } else {
+            statistics_.CountHand(*ending);
+        }
     }
 }
 
+// A practice hand left before its result counts nowhere: leaving it loses nothing, and a deal
+// only looked at, a replay dealt twice say, was not played.
 void Lifecycle::LeaveHand() {
-    if (!handCounted_) {
-        handCounted_ = true;
+    if (!handCounted_ && !practice_) {
         statistics_.CountAbandoned();
     }
+    handCounted_ = true;
 }
 
 // The windows beside the table close before it, so that the table is the last to close: then the
@@ -97,6 +107,23 @@ void Lifecycle::NewGame() {
     table_->close();
     ResetGame(state_);
     ShowTable();
+}
+
+void Lifecycle::ReplayDeal() {
+    PlayDeal(random_.Current());
+}
+
+void Lifecycle::AskForDealNumber() {
+    // Modal to its table, and closed with it: a number given for a table that has gone would deal
+    // over the one that followed it.
+    auto* dialog = new frmDealNumber(random_.Current(), table_);
+    connect(dialog, &frmDealNumber::Chosen, this, &Lifecycle::PlayDeal);
+    dialog->open();
+}
+
+void Lifecycle::PlayDeal(DealNumber number) {
+    random_.PlayNext(number);
+    NewGame();
 }
 
 void Lifecycle::Exit() {

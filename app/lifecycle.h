@@ -7,7 +7,7 @@
 #include "frm_rules.h"
 #include "frm_statistics.h"
 #include "game_state.h"
-#include "random_source.h"
+#include "numbered_deals.h"
 #include "settings_store.h"
 #include "statistics_store.h"
 
@@ -23,12 +23,19 @@ namespace krandel {
 // is closed; only the About box stands on its own and keeps the program running. The game state
 // and the statistics live here, outside any window, for the whole run; a hand is counted once its
 // result is written, or as abandoned when its table closes before that.
+// A deal asked for by its number, replayed or chosen, is practice: its hand is counted only as
+// that, since a player who has seen its cards knows how to win it.
 class Lifecycle : public QObject {
 public:
-    Lifecycle(GameState& state, RandomSource& random, SettingsStore& settings);
+    Lifecycle(GameState& state, NumberedDeals& random, SettingsStore& settings);
 
     void Start();
     void NewGame();
+    // A new game with the cards of the one on the table.
+    void ReplayDeal();
+    // Asks the player for a deal number and plays it, on a new table, once given.
+    void AskForDealNumber();
+    void PlayDeal(DealNumber number);
     void Exit();
     void ShowAbout();
     void ShowStatistics();
@@ -47,13 +54,14 @@ private:
     void CloseWindowsBesideTable();
 
     GameState& state_;
-    RandomSource& random_;
+    NumberedDeals& random_;
     SettingsStore& settings_;
     Appearance appearance_;
     QPointer<frmMain> table_;
     std::optional<FrameExtentsRequest> frameExtents_;
     StatisticsStore statistics_;
     bool handCounted_ = false;
+    bool practice_ = false;
     QPointer<frmAbout> about_;
     QPointer<frmStatistics> statisticsWindow_;
     QPointer<frmRules> rules_;

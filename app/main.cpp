@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -37,12 +38,15 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (const auto answer = krandel::AnswerCommandLine(arguments)) {
+    const auto answer = krandel::AnswerCommandLine(arguments);
+    if (const auto* printed = std::get_if<krandel::CommandLineAnswer>(&answer)) {
         // Asked again in the player's language: the parser words its errors as it parses.
-        SayBeforeStart(answer->onStandardError ? stderr : stdout, argc, argv,
-                       [&arguments] { return krandel::AnswerCommandLine(arguments)->text; });
-        return answer->exitStatus;
+        SayBeforeStart(printed->onStandardError ? stderr : stdout, argc, argv, [&arguments] {
+            return std::get<krandel::CommandLineAnswer>(krandel::AnswerCommandLine(arguments)).text;
+        });
+        return printed->exitStatus;
     }
+    const krandel::GameStart start = std::get<krandel::GameStart>(answer);
 
     if (const auto unopenable = krandel::UnopenableDisplay(argc, argv); !unopenable.isEmpty()) {
         SayBeforeStart(stderr, argc, argv, [&unopenable] {
@@ -62,6 +66,9 @@ int main(int argc, char* argv[]) {
 
     krandel::GameState state;
     krandel::NumberedDeals random;
+    if (start.deal) {
+        random.PlayNext(*start.deal);
+    }
     krandel::SettingsStore settings;
     krandel::Lifecycle lifecycle(state, random, settings);
     lifecycle.Start();

@@ -26,9 +26,41 @@ QString Usage(const QCommandLineParser& parser) {
            parser.helpText().section('\n', 1);
 }
 
-// What is wrong, behind the program's name as command-line tools write it, then the usage.
+// What is wrong, behind the program's name as command-line tools write it.
+CommandLineAnswer ErrorLine(const QString& wrong) {
+    return {CommandLine::tr("krandel: %1").arg(wrong) + QLatin1Char('\n'), true, 1};
+}
+
+// The error, then the usage: for arguments the program does not know at all.
 CommandLineAnswer Error(const QString& wrong, const QCommandLineParser& parser) {
-    return {CommandLine::tr("krandel: %1").arg(wrong) + QLatin1Char('\n') + Usage(parser), true, 1};
+    CommandLineAnswer answer = ErrorLine(wrong);
+    answer.text += Usage(parser);
+    return answer;
+}
+
+// One line, for a deal number that is wrong: the player knows the option and needs only to hear
+// what is wrong with the number.
+CommandLineAnswer DealNumberError(DealNumberFault fault, const QString& given) {
+    switch (fault) {
+    case DealNumberFault::Empty:
+        return ErrorLine(
+            CommandLine::tr("--deal needs a deal number, a whole number from %1 to %2.")
+                .arg(kFirstDealNumber)
+                .arg(kLastDealNumber));
+    case DealNumberFault::NotAWholeNumber:
+        return ErrorLine(
+            CommandLine::tr("The deal number '%1' is not a whole number; deal numbers go from %2 "
+                            "to %3.")
+                .arg(given)
+                .arg(kFirstDealNumber)
+                .arg(kLastDealNumber));
+    case DealNumberFault::OutOfRange:
+        return ErrorLine(CommandLine::tr("There is no deal %1; deal numbers go from %2 to %3.")
+                             .arg(given)
+                             .arg(kFirstDealNumber)
+                             .arg(kLastDealNumber));
+    }
+    return ErrorLine(given);
 }
 
 // One line that says what is wrong with the situation given, without the usage: the rest of the
@@ -110,7 +142,7 @@ void AcceptQtOptions(QCommandLineParser& parser) {
 
 } // namespace
 
-std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments) {
+std::variant<CommandLineAnswer, GameStart> AnswerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(CommandLine::tr(
         "Krandel: twenty-one against the dealer. Without options it opens the card table."));
@@ -123,9 +155,18 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
         CommandLine::tr("Print the chances of Stay and Hit for the player's cards PLAYER "
                         "against the dealer's up card DEALER, and exit; for example: krandel "
                         "--odds 10h,6s 9c"));
+    const QCommandLineOption deal(
+        QStringLiteral("deal"),
+        CommandLine::tr("Start with the deal of this number, from %1 to %2; its hands are "
+                        "practice, left out of the statistics.")
+            .arg(kFirstDealNumber)
+            .arg(kLastDealNumber),
+        //: The value of --deal in the help: --deal <number>
+        CommandLine::tr("number"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(odds);
+    parser.addOption(deal);
     // Qt's options are written with one dash ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AcceptQtOptions(parser);
@@ -147,7 +188,16 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments)
     if (parser.isSet(odds)) {
         return OddsAnswer(parser.positionalArguments());
     }
-    return std::nullopt;
+    GameStart start;
+    if (parser.isSet(deal)) {
+        const QString given = parser.value(deal);
+        const ParsedDealNumber parsed = ParseDealNumber(given.toStdString());
+        if (const auto* fault = std::get_if<DealNumberFault>(&parsed)) {
+            return DealNumberError(*fault, given);
+        }
+        start.deal = std::get<DealNumber>(parsed);
+    }
+    return start;
 }
 
 } // namespace krandel

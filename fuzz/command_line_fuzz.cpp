@@ -90,11 +90,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            std::string_view(argument.constData(), argument.size()));
         }
     }
-    if (const auto answer = krandel::AnswerCommandLine(arguments)) {
+    const auto answer = krandel::AnswerCommandLine(arguments);
+    if (const auto* printed = std::get_if<krandel::CommandLineAnswer>(&answer)) {
         // Help and the version go to the standard output with status 0, anything else to the
         // standard error with status 1, and there is always something to say.
-        if (answer->text.isEmpty() || answer->onStandardError != (answer->exitStatus == 1) ||
-            (answer->exitStatus != 0 && answer->exitStatus != 1)) {
+        if (printed->text.isEmpty() || printed->onStandardError != (printed->exitStatus == 1) ||
+            (printed->exitStatus != 0 && printed->exitStatus != 1)) {
+            std::abort();
+        }
+    } else if (const auto deal = std::get<krandel::GameStart>(answer).deal) {
+        // A game starts only on a deal there is.
+        if (*deal < krandel::kFirstDealNumber || *deal > krandel::kLastDealNumber) {
             std::abort();
         }
     }

@@ -10,8 +10,10 @@
 namespace krandel {
 
 // Deals by number: each deal's values come from SplitMix64 started at the deal's number and from
-// nothing else, so a number plays its deal again, here or on any other machine.
-class NumberedDeals final : public RandomSource {
+// nothing else, so a number plays its deal again, here or on any other machine. Tests that script
+// a deal's values derive from it, so that their deals are numbered, asked for and counted as
+// practice as the program's are.
+class NumberedDeals : public RandomSource {
 public:
     NumberedDeals();
 

@@ -57,6 +57,14 @@ QString RulesText() {
                      "<li><b>Alt</b> opens the menus: Alt+F the File menu, Alt+H the Help "
                      "menu.</li>"
                      "<li><b>F1</b> shows these rules.</li></ul>"),
+        frmRules::tr("<h3>Numbered deals</h3>"
+                     "<p>Every deal has a number, shown at the bottom right of the table, that "
+                     "deals the same cards again, here or on any other computer. <b>File &gt; "
+                     "Replay This Deal</b> (Ctrl+R) deals the cards on the table again; <b>File "
+                     "&gt; Play Deal Number</b> (Ctrl+D) deals the number you type, one a friend "
+                     "passed on, say. Hands of such deals are practice: the statistics leave them "
+                     "out and only count how many you played. New Game deals at random "
+                     "again.</p>"),
         frmRules::tr("<h3>Hint and the odds</h3>"
                      "<p><b>H</b> (Help &gt; Hint) shows beside the dealer's cards your chances "
                      "of winning, drawing and losing if you stay and if you hit, the chance that "

@@ -63,6 +63,10 @@ const Row kRows[] = {
      [](const HandStatistics& s) { return QString::number(s.longestLosingStreak); }},
 };
 
+//: Hands of replayed or chosen deals, which the other rows leave out
+const char* const kPracticeCaption =
+    QT_TRANSLATE_NOOP("krandel::frmStatistics", "Practice hands (not counted):");
+
 // A screen reader reads each figure with its column and its row, as the eye finds them.
 void ShowFigure(QLabel* label, const QString& column, const char* caption, const QString& figure) {
     label->setText(figure);
@@ -109,6 +113,11 @@ frmStatistics::frmStatistics(StatisticsStore& statistics)
         allTime_[row] = ValueLabel(QStringLiteral("allTime_%1").arg(row), grid, row + 1, 2);
         caption->setBuddy(session_[row]);
     }
+    // Hands of deals asked for by number belong to this session alone, and to no count above.
+    auto* practiceCaption = new QLabel(tr(kPracticeCaption));
+    grid->addWidget(practiceCaption, kRowCount + 1, 0);
+    practice_ = ValueLabel(QStringLiteral("session_practice"), grid, kRowCount + 1, 1);
+    practiceCaption->setBuddy(practice_);
 
     auto* buttons = new QDialogButtonBox;
     cmdReset = buttons->addButton(tr("&Reset..."), QDialogButtonBox::ResetRole);
@@ -136,6 +145,8 @@ void frmStatistics::ShowCounts() {
         ShowFigure(allTime_[row], tr("All time"), kRows[row].caption,
                    kRows[row].value(statistics_.AllTime()));
     }
+    ShowFigure(practice_, tr("This session"), kPracticeCaption,
+               QString::number(statistics_.PracticeHands()));
 }
 
 void frmStatistics::cmdReset_Click() {

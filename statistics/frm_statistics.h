@@ -27,6 +27,7 @@ private:
     StatisticsStore& statistics_;
     std::array<QLabel*, kRowCount> session_{};
     std::array<QLabel*, kRowCount> allTime_{};
+    QLabel* practice_ = nullptr;
     QPushButton* cmdReset = nullptr;
     QPushButton* cmdClose = nullptr;
 };

@@ -115,6 +115,11 @@ void StatisticsStore::CountAbandoned() {
     ChangeAllTime([](HandStatistics& statistics) { krandel::CountAbandoned(statistics); }, true);
 }
 
+void StatisticsStore::CountPractice() {
+    ++practiceHands_;
+    emit Changed();
+}
+
 void StatisticsStore::ResetAllTime() {
     ChangeAllTime([](HandStatistics& statistics) { statistics = HandStatistics(); }, true);
 }

@@ -26,9 +26,12 @@ public:
 
     const HandStatistics& Session() const { return session_; }
     const HandStatistics& AllTime() const { return allTime_; }
+    // Hands of deals asked for by number this run, which count nowhere else.
+    int PracticeHands() const { return practiceHands_; }
 
     void CountHand(Ending ending);
     void CountAbandoned();
+    void CountPractice();
     void ResetAllTime();
     // Takes in what other copies have counted since, once the file has been read.
     void ReadAllTime();
@@ -47,6 +50,7 @@ private:
 
     HandStatistics session_;
     HandStatistics allTime_;
+    int practiceHands_ = 0;
     std::shared_ptr<StoreWriter> writer_;
     std::shared_ptr<Found> found_;
 };

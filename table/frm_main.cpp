@@ -8,6 +8,7 @@
 #include "frm_cards.h"
 #include "hand_group.h"
 #include "key_presses.h"
+#include "numbered_deals.h"
 #include "odds.h"
 #include "odds_panel.h"
 #include "placement.h"
@@ -64,9 +65,10 @@ QPushButton* MakeButton(const QString& caption, const char* name, QWidget* paren
 
 } // namespace
 
-frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings,
+frmMain::frmMain(GameState& state, NumberedDeals& random, SettingsStore& settings,
                  Appearance& appearance)
-    : state_(state), settings_(settings), appearance_(appearance), zoom_(appearance.Zoom()) {
+    : state_(state), deals_(random), settings_(settings), appearance_(appearance),
+      zoom_(appearance.Zoom()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Krandel"));
     setWindowIcon(ProgramIcon());
@@ -91,6 +93,7 @@ frmMain::frmMain(GameState& state, RandomSource& random, SettingsStore& settings
         RestorePlacement(*this, settings_, PlatformPositionControl(), zoomedTableGrowth);
     new PlacementKeeper(*this, settings_);
     Play([&] { OpeningDeal(state_, *this, random); });
+    statusBar_->ShowDeal(deals_.Current(), deals_.CurrentWasAsked());
     FocusFirstEnabledButton();
 }
 
@@ -168,6 +171,14 @@ void frmMain::BuildMenus() {
     mnuFileNew->setObjectName(QStringLiteral("mnuFileNew"));
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuFileNew, &QAction::triggered, this, &frmMain::NewGameRequested);
+    QAction* mnuFileReplay = mnuFile->addAction(tr("&Replay This Deal"));
+    mnuFileReplay->setObjectName(QStringLiteral("mnuFileReplay"));
+    mnuFileReplay->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(mnuFileReplay, &QAction::triggered, this, &frmMain::ReplayRequested);
+    QAction* mnuFileDealNumber = mnuFile->addAction(tr("Play &Deal Number..."));
+    mnuFileDealNumber->setObjectName(QStringLiteral("mnuFileDealNumber"));
+    mnuFileDealNumber->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(mnuFileDealNumber, &QAction::triggered, this, &frmMain::DealNumberRequested);
     QAction* mnuFileStatistics = mnuFile->addAction(tr("&Statistics..."));
     mnuFileStatistics->setObjectName(QStringLiteral("mnuFileStatistics"));
     connect(mnuFileStatistics, &QAction::triggered, this, &frmMain::StatisticsRequested);
@@ -401,6 +412,8 @@ void frmMain::Announce(qsizetype firstNewLine) {
             news.playerCards << Card1[slot]->accessibleName();
         } else if (slot == kDealerUpSlot) {
             news.dealerUpCard = Card1[slot]->accessibleName();
+            news.deal = deals_.Current();
+            news.practice = deals_.CurrentWasAsked();
         }
     }
     news.playerTotal = state_.PlayerTotal;

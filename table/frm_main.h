@@ -23,8 +23,8 @@ class Announcement;
 class Appearance;
 class CardWidget;
 class HandGroup;
+class NumberedDeals;
 class OddsPanel;
-class RandomSource;
 class SettingsStore;
 class TableStatusBar;
 class TablePictures;
@@ -38,7 +38,7 @@ class frmMain : public QMainWindow, public TableSurface {
     Q_OBJECT
 
 public:
-    frmMain(GameState& state, RandomSource& random, SettingsStore& settings,
+    frmMain(GameState& state, NumberedDeals& random, SettingsStore& settings,
             Appearance& appearance);
     ~frmMain() override;
 
@@ -60,6 +60,8 @@ public:
 
 signals:
     void NewGameRequested();
+    void ReplayRequested();
+    void DealNumberRequested();
     void ExitRequested();
     void AboutRequested();
     void StatisticsRequested();
@@ -92,6 +94,7 @@ private:
     void FitFrameOnceDecorated();
 
     GameState& state_;
+    const NumberedDeals& deals_;
     SettingsStore& settings_;
     Appearance& appearance_;
     TableZoom zoom_;

@@ -1,10 +1,13 @@
 #include "table_status_bar.h"
 
+#include "deal_number_label.h"
 #include "hand_outcome.h"
 #include "status_text.h"
 #include "table_layout.h"
 #include "twips.h"
 
+#include <QGridLayout>
+#include <algorithm>
 #include <optional>
 
 namespace krandel {
@@ -42,6 +45,18 @@ int DealerTotal(GameState state) {
     return state.DealerTotal;
 }
 
+// Two digits, as wide as any total a finished hand shows.
+constexpr int kMostPoints = 26;
+// Between the hand's line and the deal number when they share a row.
+constexpr int kSpacing = 12;
+
+QString FinishedLine(int player, int dealer, Ending ending) {
+    //: The status bar below the table once the hand is over: the player's total, the dealer's,
+    //: then the outcome in a word
+    return TableStatusBar::tr("Your total: %1 · Dealer: %2 · %3")
+        .arg(QString::number(player), QString::number(dealer), OutcomeWord(ending));
+}
+
 QString HandLine(const GameState& state) {
     const std::optional<Ending> ending = HandEnding(state);
     if (!ending) {
@@ -55,30 +70,71 @@ QString HandLine(const GameState& state) {
         return TableStatusBar::tr("Your total: %1 · %2")
             .arg(QString::number(state.PlayerTotal), OutcomeWord(*ending));
     }
-    //: The status bar below the table once the hand is over: the player's total, the dealer's,
-    //: then the outcome in a word
-    return TableStatusBar::tr("Your total: %1 · Dealer: %2 · %3")
-        .arg(QString::number(state.PlayerTotal), QString::number(DealerTotal(state)),
-             OutcomeWord(*ending));
+    return FinishedLine(state.PlayerTotal, DealerTotal(state), *ending);
+}
+
+// Whether the longest line a hand can end with leaves the widest deal number room beside it,
+// within the table's width and the two pixels the bar keeps at each end. A line with the dealer's
+// total is longer than the one without it with the same word.
+bool RoomBeside(const QWidget& hand, const QWidget& deal) {
+    int widestLine = 0;
+    for (const Ending ending :
+         {Ending::TwoCardTwentyOne, Ending::TwentyOneTie, Ending::PlayerBust, Ending::DealerBust,
+          Ending::DealerWins, Ending::PlayerWins, Ending::Draw}) {
+        widestLine = std::max(widestLine, hand.fontMetrics().horizontalAdvance(
+                                              FinishedLine(kMostPoints, kMostPoints, ending)));
+    }
+    int widestDeal = 0;
+    for (const bool practice : {false, true}) {
+        widestDeal = std::max(widestDeal, deal.fontMetrics().horizontalAdvance(
+                                              DealNumberLabel::TextFor(kLastDealNumber, practice)));
+    }
+    return 2 + hand.contentsMargins().left() + widestLine + kSpacing + widestDeal +
+               deal.contentsMargins().right() + 2 <=
+           TwipsToPixels(kTableWidth);
 }
 
 } // namespace
 
 TableStatusBar::TableStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusBar"));
-    // The window is resized by its frame as before; the bar's right end is left to the items that
-    // join the hand's line.
+    // The window is resized by its frame as before; the bar's right end is the deal number's.
     setSizeGripEnabled(false);
-    hand_ = new StatusText(this);
+    auto* lines = new QWidget(this);
+    hand_ = new StatusText(lines);
     hand_->setObjectName(QStringLiteral("HandLine"));
     // The line starts under the cards' left edge: the bar keeps two pixels of its own before its
     // first item.
     hand_->setContentsMargins(TwipsToPixels(kCardRowLeft) - 2, 0, 0, 0);
-    addWidget(hand_);
+    deal_ = new DealNumberLabel(lines);
+    // The number ends under the buttons' right edge, as the bar keeps two pixels after its item.
+    deal_->setContentsMargins(0, 0,
+                              TwipsToPixels(kTableWidth - kButtonColumnLeft - kButtonWidth) - 2, 0);
+
+    // The number goes beside the line, or on a row of its own below it when a large font or a
+    // long language leaves no room: decided once for the longest line a hand can end with, so
+    // that neither is ever cut, the window never grows wider than the table, and the number stays
+    // where it is as the hand ends.
+    auto* grid = new QGridLayout(lines);
+    grid->setContentsMargins(QMargins());
+    grid->setSpacing(0);
+    grid->setHorizontalSpacing(kSpacing);
+    grid->setColumnStretch(0, 1);
+    grid->addWidget(hand_, 0, 0, Qt::AlignLeft);
+    if (RoomBeside(*hand_, *deal_)) {
+        grid->addWidget(deal_, 0, 1, Qt::AlignRight);
+    } else {
+        grid->addWidget(deal_, 1, 0, 1, 2, Qt::AlignRight);
+    }
+    addWidget(lines, 1);
 }
 
 void TableStatusBar::ShowHand(const GameState& state) {
     hand_->SetText(HandLine(state));
+}
+
+void TableStatusBar::ShowDeal(DealNumber number, bool practice) {
+    deal_->Show(number, practice);
 }
 
 } // namespace krandel

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "deal_number.h"
 #include "game_state.h"
 
 #include <QStatusBar>
 
 namespace krandel {
 
+class DealNumberLabel;
 class StatusText;
 
 // The bar along the foot of the table window, where card games keep their score: the player's
 // total from the deal on and, once the hand is over, the dealer's total and the outcome in a word.
 // It lies below the table, so it never covers a card, a button or a result line, at any font.
-// Whatever else the table comes to report joins the hand's line here.
+// At its right end, as card games keep the game's number there, the number of the deal.
 class TableStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -20,9 +22,11 @@ public:
 
     // Shows the hand as the game counts it; called after every move.
     void ShowHand(const GameState& state);
+    void ShowDeal(DealNumber number, bool practice);
 
 private:
     StatusText* hand_ = nullptr;
+    DealNumberLabel* deal_ = nullptr;
 };
 
 } // namespace krandel

@@ -178,6 +178,27 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal braucht eine Spielnummer, eine ganze Zahl von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>Die Spielnummer „%1“ ist keine ganze Zahl; Spielnummern gehen von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>Ein Spiel %1 gibt es nicht; Spielnummern gehen von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Mit dem Spiel dieser Nummer beginnen, von %1 bis %2; seine Runden sind Übung und zählen nicht in der Statistik.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>Nummer</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>Your total: %1.</source>
         <translation>Sie haben %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Übungsspiel %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Spiel %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>Next card busts: %1%</source>
         <translation>Nächste Karte überkauft: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Übungsspiel %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Spiel %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Geben Sie die Nummer des Spiels ein.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>Das ist keine ganze Zahl: Geben Sie nur die Ziffern 0 bis 9 ein, ohne Leerzeichen, Vorzeichen oder Punkte.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Dieses Spiel gibt es nicht: Spielnummern gehen von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Spiel nach Nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>Spiel&amp;nummer, von %1 bis %2:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>&amp;Actual Size</source>
         <translation>&amp;Originalgröße</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>Dieses Spiel &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>Spiel nach Nu&amp;mmer...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Nummerierte Spiele&lt;/h3&gt;&lt;p&gt;Jedes Spiel hat eine Nummer, unten rechts auf dem Tisch, die dieselben Karten noch einmal gibt, hier oder auf jedem anderen Computer. &lt;b&gt;Spiel &amp;gt; Dieses Spiel wiederholen&lt;/b&gt; (Strg+R) gibt die Karten auf dem Tisch noch einmal; &lt;b&gt;Spiel &amp;gt; Spiel nach Nummer&lt;/b&gt; (Strg+D) gibt das Spiel mit der Nummer, die Sie eingeben, etwa einer, die Ihnen jemand weitergegeben hat. Runden solcher Spiele sind Übung: Die Statistik lässt sie aus und zählt nur, wie viele Sie gespielt haben. Neu geben gibt danach wieder zufällig.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -661,6 +742,11 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>Die Gesamtstatistik löschen? Die Zahlen dieser Sitzung bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Übungsrunden (nicht gezählt):</translation>
     </message>
     <message numerus="yes">
         <source>%n won</source>

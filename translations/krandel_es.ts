@@ -178,6 +178,27 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>Standard</source>
         <translation>Estándar</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal necesita un número de reparto, un número entero del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>El número de reparto «%1» no es un número entero; los números de reparto van del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>No existe el reparto %1; los números de reparto van del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Empezar con el reparto de este número, del %1 al %2; sus manos son de práctica y no cuentan en las estadísticas.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>número</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>Your total: %1.</source>
         <translation>Tu total: %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Reparto de práctica %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Reparto %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>Next card busts: %1%</source>
         <translation>La siguiente carta se pasa: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Reparto de práctica %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Reparto %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Escribe el número del reparto que quieres jugar.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>Eso no es un número entero: escribe solo las cifras del 0 al 9, sin espacios, signos ni puntos.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Ese reparto no existe: los números de reparto van del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Reparto por número</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>&amp;Número de reparto, del %1 al %2:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>&amp;Actual Size</source>
         <translation>&amp;Tamaño real</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>&amp;Repetir este reparto</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>Re&amp;parto por número...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Repartos numerados&lt;/h3&gt;&lt;p&gt;Cada reparto tiene un número, abajo a la derecha de la mesa, que vuelve a repartir las mismas cartas, aquí o en cualquier otro ordenador. &lt;b&gt;Juego &amp;gt; Repetir este reparto&lt;/b&gt; (Control+R) vuelve a repartir las cartas de la mesa; &lt;b&gt;Juego &amp;gt; Reparto por número&lt;/b&gt; (Control+D) reparte el número que escribas, por ejemplo uno que te haya pasado un amigo. Las manos de estos repartos son de práctica: las estadísticas las dejan fuera y solo cuentan cuántas has jugado. Después, Repartir vuelve a repartir al azar.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -661,6 +742,11 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>¿Borrar las estadísticas totales? Las cifras de esta sesión se mantienen.</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Manos de práctica (no cuentan):</translation>
     </message>
     <message numerus="yes">
         <source>%n won</source>

@@ -178,6 +178,27 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal attend un numéro de donne, un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>Le numéro de donne «&#xa0;%1&#xa0;» n’est pas un nombre entier&#xa0;; les numéros de donne vont de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>La donne %1 n’existe pas&#xa0;; les numéros de donne vont de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Commencer par la donne de ce numéro, de %1 à %2&#xa0;; ses mains sont un entraînement, hors des statistiques.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>numéro</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>Your total: %1.</source>
         <translation>Votre total&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Donne d’entraînement %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Donne %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>Next card busts: %1%</source>
         <translation>Carte suivante au-delà de 21&#xa0;: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Donne d’entraînement %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Donne %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Tapez le numéro de la donne à jouer.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>Ce n’est pas un nombre entier&#xa0;: tapez seulement les chiffres de 0 à 9, sans espace, signe, point ni virgule.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Cette donne n’existe pas&#xa0;: les numéros de donne vont de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Donne par numéro</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>Numéro de la &amp;donne, de %1 à %2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>&amp;Actual Size</source>
         <translation>&amp;Taille réelle</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>&amp;Rejouer cette donne</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>&amp;Donne par numéro...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Donnes numérotées&lt;/h3&gt;&lt;p&gt;Chaque donne a un numéro, affiché en bas à droite de la table, qui redistribue les mêmes cartes, ici ou sur n’importe quel autre ordinateur. &lt;b&gt;Jeu &amp;gt; Rejouer cette donne&lt;/b&gt; (Ctrl+R) redistribue les cartes de la table&#xa0;; &lt;b&gt;Jeu &amp;gt; Donne par numéro&lt;/b&gt; (Ctrl+D) distribue la donne du numéro que vous tapez, celui qu’un ami vous a transmis, par exemple. Les mains de ces donnes sont un entraînement&#xa0;: les statistiques les laissent de côté et comptent seulement combien vous en avez jouées. Ensuite, Distribuer distribue de nouveau au hasard.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -675,6 +756,11 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
             <numerusform>%n défaite</numerusform>
             <numerusform>%n défaites</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Mains d’entraînement (non comptées)&#xa0;:</translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>

@@ -178,6 +178,27 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal richiede un numero di partita, un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>Il numero di partita «%1» non è un numero intero; i numeri di partita vanno da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>Non esiste la partita %1; i numeri di partita vanno da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Inizia con la partita di questo numero, da %1 a %2; le sue mani sono di prova e restano fuori dalle statistiche.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>numero</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>Your total: %1.</source>
         <translation>Il tuo punteggio: %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Partita di prova %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Partita %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     <message>
         <source>Next card busts: %1%</source>
         <translation>La prossima carta sballa: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Partita di prova %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Partita %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Scrivi il numero della partita da giocare.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>Non è un numero intero: scrivi solo le cifre da 0 a 9, senza spazi, segni né punti.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Questa partita non esiste: i numeri di partita vanno da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Partita per numero</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>&amp;Numero della partita, da %1 a %2:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Gioca</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>&amp;Actual Size</source>
         <translation>Dimensione &amp;reale</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>&amp;Rigioca questa partita</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>&amp;Partita per numero...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Partite numerate&lt;/h3&gt;&lt;p&gt;Ogni partita ha un numero, in basso a destra sul tavolo, che distribuisce di nuovo le stesse carte, qui o su qualsiasi altro computer. &lt;b&gt;Partita &amp;gt; Rigioca questa partita&lt;/b&gt; (Ctrl+R) distribuisce di nuovo le carte che sono sul tavolo; &lt;b&gt;Partita &amp;gt; Partita per numero&lt;/b&gt; (Ctrl+D) distribuisce la partita del numero che scrivi, per esempio uno che ti ha passato un amico. Le mani di queste partite sono di prova: le statistiche le lasciano fuori e contano solo quante ne hai giocate. Poi Distribuisci torna a distribuire a caso.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -675,6 +756,11 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>Azzerare le statistiche totali? I conteggi di questa sessione restano.</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Mani di prova (non contate):</translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>

@@ -178,6 +178,27 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>Standard</source>
         <translation>標準</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal にはゲーム番号（%1～%2 の整数）を指定してください。</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>ゲーム番号「%1」は整数ではありません。ゲーム番号は %2～%3 です。</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>ゲーム番号 %1 のゲームはありません。ゲーム番号は %2～%3 です。</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>番号 N のゲーム（%1～%2）から始める。そのハンドは練習として扱い、統計には数えない。</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>Your total: %1.</source>
         <translation>あなたの合計：%1。</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>練習ゲーム、番号 %1。</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>ゲーム番号 %1。</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>Next card busts: %1%</source>
         <translation>次のカードでバスト: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>練習ゲーム 番号 %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>ゲーム番号 %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>プレイするゲームの番号を入力してください。</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>整数ではありません。0～9 の数字だけを入力してください。スペース、符号、小数点は使えません。</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>そのゲームはありません。ゲーム番号は %1～%2 です。</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>番号を指定してプレイ</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>ゲーム番号（%1～%2）(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>プレイ(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>&amp;Actual Size</source>
         <translation>実際のサイズ(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>同じゲームをもう一度(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>番号を指定してプレイ(&amp;D)...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;ゲーム番号&lt;/h3&gt;&lt;p&gt;どのゲームにも番号があり、テーブルの右下に表示されます。同じ番号なら、このコンピューターでもほかのコンピューターでも同じカードが配られます。&lt;b&gt;［ゲーム］&amp;gt;［同じゲームをもう一度］&lt;/b&gt;（Ctrl+R）でテーブルのカードをもう一度配り、&lt;b&gt;［ゲーム］&amp;gt;［番号を指定してプレイ］&lt;/b&gt;（Ctrl+D）で入力した番号のゲームを配ります。友だちから教わった番号も使えます。こうしたゲームのハンドは練習として扱われ、統計には含まれず、プレイした数だけが数えられます。［新規ゲーム］で再びランダムに配られます。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -673,6 +754,11 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>通算の統計を消去しますか？このセッションの記録は残ります。</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>練習ハンド（数えない）：</translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>

@@ -178,6 +178,27 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>Standard</source>
         <translation>Standaard</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal heeft een spelnummer nodig, een geheel getal van %1 tot en met %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>Het spelnummer ‘%1’ is geen geheel getal; spelnummers gaan van %2 tot en met %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>Spel %1 bestaat niet; spelnummers gaan van %2 tot en met %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Met het spel met dit nummer beginnen, van %1 tot en met %2; de handen ervan zijn oefening en tellen niet mee in de statistieken.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>nummer</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>Your total: %1.</source>
         <translation>Je totaal: %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Oefenspel %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Spel %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>Next card busts: %1%</source>
         <translation>Volgende kaart koopt dood: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Oefenspel %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Spel %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Typ het nummer van het spel dat je wilt spelen.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>Dat is geen geheel getal: typ alleen de cijfers 0 tot en met 9, zonder spaties, tekens of punten.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Dat spel bestaat niet: spelnummers gaan van %1 tot en met %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Spel op nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>Spel&amp;nummer, van %1 tot en met %2:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pelen</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>&amp;Actual Size</source>
         <translation>&amp;Werkelijke grootte</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>Dit spel &amp;opnieuw spelen</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>Spel op n&amp;ummer...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Genummerde spellen&lt;/h3&gt;&lt;p&gt;Elk spel heeft een nummer, rechtsonder op de tafel, dat dezelfde kaarten opnieuw deelt, hier of op elke andere computer. &lt;b&gt;Spel &amp;gt; Dit spel opnieuw spelen&lt;/b&gt; (Ctrl+R) deelt de kaarten op tafel opnieuw; &lt;b&gt;Spel &amp;gt; Spel op nummer&lt;/b&gt; (Ctrl+D) deelt het spel met het nummer dat je typt, bijvoorbeeld een nummer dat een vriend je heeft doorgegeven. Handen van zulke spellen zijn oefening: de statistieken laten ze weg en tellen alleen hoeveel je er hebt gespeeld. Daarna deelt Nieuw spel weer willekeurig.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -675,6 +756,11 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>De totale statistieken wissen? De cijfers van deze sessie blijven staan.</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Oefenhanden (niet geteld):</translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>

@@ -178,6 +178,27 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>Standard</source>
         <translation>Standardowa</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal wymaga numeru rozdania, liczby całkowitej od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>Numer rozdania „%1” nie jest liczbą całkowitą; numery rozdań mają wartości od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>Nie ma rozdania %1; numery rozdań mają wartości od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Zaczyna od rozdania o tym numerze, od %1 do %2; to rozdanie jest treningowe i nie liczy się do statystyk.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>numer</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>Your total: %1.</source>
         <translation>Twoje punkty: %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Rozdanie treningowe %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Rozdanie %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     <message>
         <source>Next card busts: %1%</source>
         <translation>Następna karta to fura: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Rozdanie treningowe %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Rozdanie %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Wpisz numer rozdania, które chcesz zagrać.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>To nie jest liczba całkowita: wpisz tylko cyfry od 0 do 9, bez spacji, znaków ani kropek.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Nie ma takiego rozdania: numery rozdań mają wartości od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Rozdanie o numerze</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>&amp;Numer rozdania, od %1 do %2:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Graj</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>&amp;Actual Size</source>
         <translation>&amp;Rzeczywisty rozmiar</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>&amp;Powtórz to rozdanie</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>&amp;Rozdanie o numerze...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Numerowane rozdania&lt;/h3&gt;&lt;p&gt;Każde rozdanie ma numer, widoczny w prawym dolnym rogu stołu, który rozdaje te same karty jeszcze raz, tutaj lub na dowolnym innym komputerze. &lt;b&gt;Gra &amp;gt; Powtórz to rozdanie&lt;/b&gt; (Ctrl+R) rozdaje jeszcze raz karty leżące na stole; &lt;b&gt;Gra &amp;gt; Rozdanie o numerze&lt;/b&gt; (Ctrl+D) rozdaje numer, który wpiszesz, na przykład ten, który podał ci znajomy. Takie rozdania są treningowe: statystyki je pomijają i liczą tylko, ile ich było. Potem „Nowa gra” znów rozdaje losowo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -677,6 +758,11 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>Wyzerować łączne statystyki? Wyniki tej sesji pozostaną.</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Rozdania treningowe (nieliczone):</translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>

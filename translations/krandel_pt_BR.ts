@@ -178,6 +178,27 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>Standard</source>
         <translation>Padrão</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal precisa de um número de jogo, um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>O número de jogo “%1” não é um número inteiro; os números de jogo vão de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>Não existe o jogo %1; os números de jogo vão de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Começa com o jogo deste número, de %1 a %2; as mãos dele são de treino e ficam fora das estatísticas.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>número</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>Your total: %1.</source>
         <translation>Seu total: %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Jogo de treino %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Jogo %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>Next card busts: %1%</source>
         <translation>Próxima carta estoura: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Jogo de treino %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Jogo %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Digite o número do jogo que você quer jogar.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>Isso não é um número inteiro: digite só os algarismos de 0 a 9, sem espaços, sinais nem pontos.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Esse jogo não existe: os números de jogo vão de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Jogo por número</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>&amp;Número do jogo, de %1 a %2:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jogar</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>&amp;Actual Size</source>
         <translation>&amp;Tamanho real</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>&amp;Repetir este jogo</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>&amp;Jogo por número...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Jogos numerados&lt;/h3&gt;&lt;p&gt;Cada jogo tem um número, no canto inferior direito da mesa, que dá as mesmas cartas de novo, aqui ou em qualquer outro computador. &lt;b&gt;Jogo &amp;gt; Repetir este jogo&lt;/b&gt; (Ctrl+R) dá de novo as cartas que estão na mesa; &lt;b&gt;Jogo &amp;gt; Jogo por número&lt;/b&gt; (Ctrl+D) dá o jogo do número que você digitar, por exemplo um que um amigo passou para você. As mãos desses jogos são de treino: as estatísticas as deixam de fora e só contam quantas você jogou. Depois, Novo jogo volta a dar as cartas ao acaso.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -675,6 +756,11 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>Zerar as estatísticas totais? As contagens desta sessão continuam.</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Mãos de treino (não contam):</translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>

@@ -178,6 +178,27 @@ Krandel загружает изображения карт из папки, из
         <source>Standard</source>
         <translation>Стандартная</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal требует номер раздачи — целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>Номер раздачи «%1» не является целым числом; номера раздач — от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>Раздачи %1 не существует; номера раздач — от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>Начать с раздачи с этим номером, от %1 до %2; она тренировочная и не учитывается в статистике.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>номер</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel загружает изображения карт из папки, из
         <source>Your total: %1.</source>
         <translation>Ваши очки: %1.</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>Тренировочная раздача %1.</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>Раздача %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>Next card busts: %1%</source>
         <translation>Перебор со следующей картой: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Тренировочная раздача %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Раздача %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel загружает изображения карт из папки, из
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>Введите номер раздачи.</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>Это не целое число: вводите только цифры от 0 до 9, без пробелов, знаков и точек.</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>Такой раздачи нет: номера раздач — от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>Раздача по номеру</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>&amp;Номер раздачи, от %1 до %2:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Играть</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel загружает изображения карт из папки, из
         <source>&amp;Actual Size</source>
         <translation>&amp;Исходный размер</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>&amp;Повторить эту раздачу</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>&amp;Раздача по номеру...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Номера раздач&lt;/h3&gt;&lt;p&gt;У каждой раздачи есть номер, он показан в правом нижнем углу стола; по нему те же карты раздаются снова, здесь или на любом другом компьютере. &lt;b&gt;Игра &amp;gt; Повторить эту раздачу&lt;/b&gt; (Ctrl+R) раздаёт карты со стола ещё раз; &lt;b&gt;Игра &amp;gt; Раздача по номеру&lt;/b&gt; (Ctrl+D) раздаёт номер, который вы введёте, например присланный другом. Такие раздачи тренировочные: статистика их не учитывает и лишь считает, сколько их было. «Раздать» затем снова раздаёт случайно.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -677,6 +758,11 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>Очистить статистику за всё время? Счёт этого сеанса сохранится.</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>Тренировочные раздачи (не учитываются):</translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>

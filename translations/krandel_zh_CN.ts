@@ -178,6 +178,27 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <source>Standard</source>
         <translation>标准</translation>
     </message>
+    <message>
+        <source>--deal needs a deal number, a whole number from %1 to %2.</source>
+        <translation>--deal 需要一个牌局编号，即 %1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>The deal number &apos;%1&apos; is not a whole number; deal numbers go from %2 to %3.</source>
+        <translation>牌局编号“%1”不是整数；牌局编号从 %2 到 %3。</translation>
+    </message>
+    <message>
+        <source>There is no deal %1; deal numbers go from %2 to %3.</source>
+        <translation>没有编号为 %1 的牌局；牌局编号从 %2 到 %3。</translation>
+    </message>
+    <message>
+        <source>Start with the deal of this number, from %1 to %2; its hands are practice, left out of the statistics.</source>
+        <translation>从编号为 N 的牌局开始（%1 到 %2）；这一局为练习，不计入统计。</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplay</name>
@@ -277,6 +298,14 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <source>Your total: %1.</source>
         <translation>你的点数：%1。</translation>
     </message>
+    <message>
+        <source>Practice deal %1.</source>
+        <translation>练习牌局 %1。</translation>
+    </message>
+    <message>
+        <source>Deal %1.</source>
+        <translation>牌局 %1。</translation>
+    </message>
 </context>
 <context>
     <name>SpokenOdds</name>
@@ -340,6 +369,19 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <message>
         <source>Next card busts: %1%</source>
         <translation>下一张牌爆牌：%1%</translation>
+    </message>
+</context>
+<context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>练习牌局 %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>牌局 %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +473,33 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     </message>
 </context>
 <context>
+    <name>krandel::frmDealNumber</name>
+    <message>
+        <source>Type the number of the deal to play.</source>
+        <translation>请输入要玩的牌局编号。</translation>
+    </message>
+    <message>
+        <source>That is not a whole number: type the digits 0 to 9 only, without spaces, signs or points.</source>
+        <translation>这不是整数：只能输入数字 0 到 9，不能有空格、符号或小数点。</translation>
+    </message>
+    <message>
+        <source>There is no such deal: deal numbers go from %1 to %2.</source>
+        <translation>没有这个牌局：牌局编号从 %1 到 %2。</translation>
+    </message>
+    <message>
+        <source>Play Deal Number</source>
+        <translation>按编号开局</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number, from %1 to %2:</source>
+        <translation>牌局编号（%1 到 %2）(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>开始(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>krandel::frmMain</name>
     <message>
         <source>Card table</source>
@@ -519,6 +588,14 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <source>&amp;Actual Size</source>
         <translation>实际大小(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Replay This Deal</source>
+        <translation>重玩本局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Play &amp;Deal Number...</source>
+        <translation>按编号开局(&amp;D)...</translation>
+    </message>
 </context>
 <context>
     <name>krandel::frmRules</name>
@@ -569,6 +646,10 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;牌局编号&lt;/h3&gt;&lt;p&gt;每一局都有一个编号，显示在牌桌右下角；用同一个编号，在这台或任何其他电脑上都会发出同样的牌。“游戏 &amp;gt; 重玩本局”（Ctrl+R）重新发出桌上的牌；“游戏 &amp;gt; 按编号开局”（Ctrl+D）发出你输入的编号的牌局，比如朋友告诉你的编号。这些牌局为练习：统计不计入它们，只记录玩了多少局。之后“新游戏”又会随机发牌。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
@@ -673,6 +754,11 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
     <message>
         <source>Clear the all-time statistics? This session&apos;s counts stay.</source>
         <translation>要清除累计统计吗？本次会话的数据会保留。</translation>
+    </message>
+    <message>
+        <source>Practice hands (not counted):</source>
+        <extracomment>Hands of replayed or chosen deals, which the other rows leave out</extracomment>
+        <translation>练习局数（不计入）：</translation>
     </message>
     <message>
         <source>Abandoned, counted as lost:</source>

@@ -23,6 +23,10 @@ QString SpokenNews::Of(const MoveNews& move) {
     if (!move.odds.isEmpty()) {
         sentences << move.odds;
     }
+    if (move.deal != 0) {
+        sentences << (move.practice ? tr("Practice deal %1.").arg(move.deal)
+                                    : tr("Deal %1.").arg(move.deal));
+    }
     return sentences.join(QLatin1Char(' '));
 }
 

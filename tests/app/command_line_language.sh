@@ -30,11 +30,10 @@ Usage: krandel [options]
 Krandel: twenty-one against the dealer. Without options it opens the card table.
 
 Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
-  --odds         Print the chances of Stay and Hit for the player's cards
-                 PLAYER against the dealer's up card DEALER, and exit; for
-                 example: krandel --odds 10h,6s 9c
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --deal <number>  Start with the deal of this number, from 1 to 2147483647;
+                   its hands are practice, left out of the statistics.
 EOF
 
 answer "English first, before German" "LANGUAGE=en:de LANG=de_DE.UTF-8" 1 err --bogus <<'EOF'
@@ -43,11 +42,10 @@ Usage: krandel [options]
 Krandel: twenty-one against the dealer. Without options it opens the card table.
 
 Options:
-  -h, --help     Show this help and exit.
-  -v, --version  Show the version and exit.
-  --odds         Print the chances of Stay and Hit for the player's cards
-                 PLAYER against the dealer's up card DEALER, and exit; for
-                 example: krandel --odds 10h,6s 9c
+  -h, --help       Show this help and exit.
+  -v, --version    Show the version and exit.
+  --deal <number>  Start with the deal of this number, from 1 to 2147483647;
+                   its hands are practice, left out of the statistics.
 EOF
 
 answer "German help" "LANG=de_DE.UTF-8" 0 out --help <<'EOF'
@@ -55,11 +53,10 @@ Aufruf: krandel [Optionen]
 Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
 
 Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
-  --odds         Die Chancen für Bleiben und Karte mit den Karten SPIELER gegen
-                 die offene Karte BANK der Bank ausgeben und beenden; zum
-                 Beispiel: krandel --odds 10h,6s 9c
+  -h, --help       Diese Hilfe zeigen und beenden.
+  -v, --version    Die Version zeigen und beenden.
+  --deal <Nummer>  Mit dem Spiel dieser Nummer beginnen, von 1 bis 2147483647;
+                   seine Runden sind Übung und zählen nicht in der Statistik.
 EOF
 
 answer "German unknown option" "LANG=de_DE.UTF-8" 1 err -x --help <<'EOF'
@@ -68,11 +65,10 @@ Aufruf: krandel [Optionen]
 Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
 
 Optionen:
-  -h, --help     Diese Hilfe zeigen und beenden.
-  -v, --version  Die Version zeigen und beenden.
-  --odds         Die Chancen für Bleiben und Karte mit den Karten SPIELER gegen
-                 die offene Karte BANK der Bank ausgeben und beenden; zum
-                 Beispiel: krandel --odds 10h,6s 9c
+  -h, --help       Diese Hilfe zeigen und beenden.
+  -v, --version    Die Version zeigen und beenden.
+  --deal <Nummer>  Mit dem Spiel dieser Nummer beginnen, von 1 bis 2147483647;
+                   seine Runden sind Übung und zählen nicht in der Statistik.
 EOF
 
 # LANGUAGE comes before LANG, as it does for the game's windows. French puts a no-break space
@@ -83,11 +79,10 @@ Utilisation : krandel [options]
 Krandel : le vingt-et-un contre le croupier. Sans option, il ouvre la table de jeu.
 
 Options :
-  -h, --help     Afficher cette aide et quitter.
-  -v, --version  Afficher la version et quitter.
-  --odds         Afficher les chances de Rester et de Tirer pour les cartes
-                 JOUEUR contre la carte visible CROUPIER du croupier, puis
-                 quitter ; par exemple : krandel --odds 10h,6s 9c
+  -h, --help       Afficher cette aide et quitter.
+  -v, --version    Afficher la version et quitter.
+  --deal <numéro>  Commencer par la donne de ce numéro, de 1 à 2147483647 ; ses
+                   mains sont un entraînement, hors des statistiques.
 EOF
 
 answer "Spanish value after --version" "LC_ALL=es_ES.UTF-8" 1 err --version=3 <<'EOF'
@@ -96,11 +91,10 @@ Uso: krandel [opciones]
 Krandel: veintiuno contra la banca. Sin opciones abre la mesa de juego.
 
 Opciones:
-  -h, --help     Mostrar esta ayuda y salir.
-  -v, --version  Mostrar la versión y salir.
-  --odds         Mostrar las probabilidades de plantarse y de pedir con las
-                 cartas JUGADOR contra la carta visible BANCA de la banca, y
-                 salir; por ejemplo: krandel --odds 10h,6s 9c
+  -h, --help       Mostrar esta ayuda y salir.
+  -v, --version    Mostrar la versión y salir.
+  --deal <número>  Empezar con el reparto de este número, del 1 al 2147483647;
+                   sus manos son de práctica y no cuentan en las estadísticas.
 EOF
 
 # Cyrillic, Japanese and Chinese reach the terminal as UTF-8.
@@ -109,11 +103,10 @@ answer "Russian help" "LANG=ru_RU.UTF-8" 0 out --help <<'EOF'
 Krandel: очко против дилера. Без параметров открывает игровой стол.
 
 Параметры:
-  -h, --help     Показать эту справку и выйти.
-  -v, --version  Показать версию и выйти.
-  --odds         Показать шансы, если остановиться и если взять ещё, для карт
-                 ИГРОК против открытой карты ДИЛЕР дилера, и выйти; например:
-                 krandel --odds 10h,6s 9c
+  -h, --help      Показать эту справку и выйти.
+  -v, --version   Показать версию и выйти.
+  --deal <номер>  Начать с раздачи с этим номером, от 1 до 2147483647; она
+                  тренировочная и не учитывается в статистике.
 EOF
 
 answer "Japanese argument" "LANG=ja_JP.UTF-8" 1 err cards <<'EOF'
@@ -124,8 +117,7 @@ Krandel: ディーラーと対戦するブラックジャック。オプショ�
 オプション:
   -h, --help     このヘルプを表示して終了する。
   -v, --version  バージョンを表示して終了する。
-  --odds         プレイヤーのカード PLAYER とディーラーの表向きのカード DEALER
-                 について、スタンドとヒットの確率を表示して終了する。例: krandel --odds 10h,6s 9c
+  --deal <N>     番号 N のゲーム（1～2147483647）から始める。そのハンドは練習として扱い、統計には数えない。
 EOF
 
 # Plain "zh" reads the Simplified Chinese translation.
@@ -137,8 +129,7 @@ Krandel：与庄家对战的二十一点。不带选项时打开牌桌。
 选项：
   -h, --help     显示此帮助并退出。
   -v, --version  显示版本并退出。
-  --odds         显示玩家的牌 PLAYER 对庄家明牌 DEALER 时停牌和要牌的概率，然后退出；例如：krandel --odds
-                 10h,6s 9c
+  --deal <N>     从编号为 N 的牌局开始（1 到 2147483647）；这一局为练习，不计入统计。
 EOF
 
 # Portuguese from Portugal reads the Brazilian translation.
@@ -147,11 +138,10 @@ Uso: krandel [opções]
 Krandel: vinte-e-um contra a banca. Sem opções, abre a mesa de jogo.
 
 Opções:
-  -h, --help     Mostra esta ajuda e sai.
-  -v, --version  Mostra a versão e sai.
-  --odds         Mostra as chances de parar e de pedir com as cartas JOGADOR
-                 contra a carta aberta BANCA da banca, e sai; por exemplo:
-                 krandel --odds 10h,6s 9c
+  -h, --help       Mostra esta ajuda e sai.
+  -v, --version    Mostra a versão e sai.
+  --deal <número>  Começa com o jogo deste número, de 1 a 2147483647; as mãos
+                   dele são de treino e ficam fora das estatísticas.
 EOF
 
 # The odds of a situation, with the language's decimal separator; what is wrong with one is a
@@ -180,6 +170,23 @@ EOF
 
 answer "German version" "LANG=de_DE.UTF-8" 0 out --version <<'EOF'
 Krandel 2.21
+EOF
+
+# A deal number that is wrong is one line, which says what is wrong with it, and no usage.
+answer "English deal number that is no whole number" "LANG=C.UTF-8" 1 err --deal 12x <<'EOF'
+krandel: The deal number '12x' is not a whole number; deal numbers go from 1 to 2147483647.
+EOF
+
+answer "German deal number out of range" "LANG=de_DE.UTF-8" 1 err --deal 0 <<'EOF'
+krandel: Ein Spiel 0 gibt es nicht; Spielnummern gehen von 1 bis 2147483647.
+EOF
+
+answer "French deal without a number" "LANGUAGE=fr LANG=C.UTF-8" 1 err --deal= <<'EOF'
+krandel : --deal attend un numéro de donne, un nombre entier de 1 à 2147483647.
+EOF
+
+answer "Russian deal number that is no whole number" "LANG=ru_RU.UTF-8" 1 err --deal 1e9 <<'EOF'
+krandel: Номер раздачи «1e9» не является целым числом; номера раздач — от 1 до 2147483647.
 EOF
 [ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || fail "the answers left settings: $(ls -AR "$XDG_CONFIG_HOME")"
 echo "all passed"

@@ -2,8 +2,9 @@
 # Starts Krandel in each way a desktop names its language and, by the access keys of that
 # language, opens the Statistics window through the File menu and the About box through the Help
 # menu: their captions show the language it speaks. English, and a language Krandel lacks, read
-# as written. Each run plays a hand first; in each language Krandel speaks it also asks for the
-# system information tool where there is none, and starts once more where there are no cards.
+# as written. Each run plays a hand of deal 1 first; in each language Krandel speaks it also asks
+# for the system information tool where there is none, and starts once more where there are no
+# cards.
 # Screenshots show the table with its result and each menu open, the Statistics window, the table
 # with the About box, and both messages.
 program=$1
@@ -61,9 +62,11 @@ open_about() {
     local name=$1 environment=$2 help_key=$3 about_key=$4 caption=$5 file_key=$6 statistics_key=$7
     local statistics_caption=$8 table
     step "$name: $environment"
-    # No system information tool on the way: asked for, it is unavailable.
+    # No system information tool on the way: asked for, it is unavailable. Deal 1 leaves a hand to
+    # play (the 4 of clubs and the Ace of hearts against a King), where a random deal may be a
+    # two-card 21 whose only button is New Game, which the keys below would press.
     # shellcheck disable=SC2086 # the environment is a list of assignments
-    start_krandel "$cards" PATH="$session_dir/no-tools" $environment
+    start_krandel "$cards" PATH="$session_dir/no-tools" $environment -- --deal 1
     krandels_shown 1 || fail "not one Krandel window with $environment"
     table=$window
     # Hit Me has the focus: Tab and Space press Stay, and the result lines are written. A two-card

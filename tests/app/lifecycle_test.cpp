@@ -1,12 +1,17 @@
+#include "dealt_cards.h"
+#include "find_button.h"
+#include "frm_deal_number.h"
 #include "guarded_event_loop.h"
 #include "lifecycle.h"
 #include "numbered_deals.h"
+#include "status_text.h"
 #include "table_fixture.h"
 #include "twips.h"
 #include "written_lines.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -49,6 +54,90 @@ TEST_F(Lifecycle, NewGameDealsAFreshWindowWhereTheOldOneWas) {
     });
     EXPECT_EQ(RunEventLoop(), 0);
     EXPECT_TRUE(stillRunning);
+}
+
+namespace {
+
+void Trigger(const krandel::Lifecycle& lifecycle, const char* menuItem) {
+    lifecycle.Table()->findChild<QAction*>(QLatin1String(menuItem))->trigger();
+}
+
+QString DealNumberShown(const krandel::Lifecycle& lifecycle) {
+    return lifecycle.Table()->findChild<krandel::StatusText*>(QStringLiteral("DealNumber"))->Text();
+}
+
+// What a screen reader was told of the deal on the table: the focused button's description.
+QString DealTold(const krandel::Lifecycle& lifecycle) {
+    const QPushButton* hitMe = Button(*lifecycle.Table(), "Command1");
+    return (hitMe->isEnabled() ? hitMe : Button(*lifecycle.Table(), "Command3"))
+        ->accessibleDescription();
+}
+
+} // namespace
+
+TEST_F(Lifecycle, ReplayDealsTheSameCardsOnAFreshTableUntilNewGameDrawsAgain) {
+    krandel::NumberedDeals deals;
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    lifecycle.Start();
+    const std::vector<std::string> dealt = DealtCards(state);
+    const bool toPlay = Button(*lifecycle.Table(), "Command1")->isEnabled();
+    const QString number = QString::number(deals.Current());
+    EXPECT_EQ(DealNumberShown(lifecycle), "Deal " + number);
+    EXPECT_TRUE(DealTold(lifecycle).endsWith(" Deal " + number + "."))
+        << DealTold(lifecycle).toStdString();
+    Button(*lifecycle.Table(), "Command2")->click(); // played out, or over already
+    const QPointer<krandel::frmMain> played = lifecycle.Table();
+
+    Trigger(lifecycle, "mnuFileReplay");
+    EXPECT_NE(lifecycle.Table(), played.data()) << "a fresh table, as New Game deals";
+    EXPECT_EQ(DealtCards(state), dealt);
+    EXPECT_EQ(Button(*lifecycle.Table(), "Command1")->isEnabled(), toPlay);
+    EXPECT_EQ(DealNumberShown(lifecycle), "Practice deal " + number);
+    EXPECT_TRUE(DealTold(lifecycle).endsWith(" Practice deal " + number + "."))
+        << DealTold(lifecycle).toStdString();
+
+    Trigger(lifecycle, "mnuFileReplay");
+    EXPECT_EQ(DealtCards(state), dealt) << "a replay replays again";
+
+    Trigger(lifecycle, "mnuFileNew");
+    EXPECT_NE(QString::number(deals.Current()), number);
+    EXPECT_EQ(DealNumberShown(lifecycle), QStringLiteral("Deal %1").arg(deals.Current()));
+    lifecycle.Exit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The first cards of deal 2147483647, worked out apart from the program: the player's 7 of
+// diamonds and 2 of spades, the dealer's 5 of diamonds face up.
+TEST_F(Lifecycle, PlayDealNumberDealsTheNumberTypedAndCancelLeavesTheTable) {
+    krandel::NumberedDeals deals;
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    lifecycle.Start();
+    const QPointer<krandel::frmMain> first = lifecycle.Table();
+
+    Trigger(lifecycle, "mnuFileDealNumber");
+    QPointer<krandel::frmDealNumber> dialog = first->findChild<krandel::frmDealNumber*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    Button(*dialog, "cmdCancel")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(lifecycle.Table(), first.data()) << "Cancel deals nothing";
+
+    Trigger(lifecycle, "mnuFileDealNumber");
+    dialog = first->findChild<krandel::frmDealNumber*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtNumber"))->setText("2147483647");
+    Button(*dialog, "cmdPlay")->click();
+    EXPECT_NE(lifecycle.Table(), first.data());
+    const std::vector<std::string> dealt = DealtCards(state);
+    EXPECT_EQ(dealt[0], "7D");
+    EXPECT_EQ(dealt[1], "2S");
+    EXPECT_EQ(dealt[krandel::kDealerUpSlot], "5D");
+    EXPECT_EQ(DealNumberShown(lifecycle), "Practice deal 2147483647");
+    lifecycle.Exit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull()) << "the dialog goes with its table";
 }
 
 TEST_F(Lifecycle, ExitStoresThePlacementAndEndsTheProgram) {

@@ -15,7 +15,9 @@ exit_through_menu() {
     wait_for_krandel_exit "File > Exit"
 }
 
-start_krandel "$cards"
+# Deal 1 leaves a hand to play, where a random deal may be a two-card 21 with only New Game to
+# press.
+start_krandel "$cards" -- --deal 1
 frame=$(outer_frame "$window")
 expected=$(first_run_frame "$window")
 [ "$frame" = "$expected" ] || fail "first run frame is '$frame', not the default '$expected'"

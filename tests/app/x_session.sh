@@ -89,15 +89,20 @@ frame_moved_from() {
     fail "the window stayed at '$1'"
 }
 
-# start_krandel FOLDER [VARIABLE=VALUE ...]: starts the program in the folder, with these added to
-# its environment, and waits for its first window, the table or a message box, as $window. A
-# script's background job starts with SIGINT ignored, which the program would keep; a terminal
-# gives it the default.
+# start_krandel FOLDER [VARIABLE=VALUE ...] [-- ARGUMENT ...]: starts the program in the folder,
+# with these added to its environment and given these arguments, and waits for its first window,
+# the table or a message box, as $window. A script's background job starts with SIGINT ignored,
+# which the program would keep; a terminal gives it the default.
 start_krandel() {
-    local folder=$1
+    local folder=$1 environment=()
     shift
-    step "starting Krandel"
-    (cd "$folder" && exec env --default-signal=INT "$@" "$program") \
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        environment+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    step "starting Krandel $*"
+    (cd "$folder" && exec env --default-signal=INT "${environment[@]}" "$program" "$@") \
         >"$session_dir/krandel.log" 2>&1 &
     krandel_pid=$!
     # A build with the sanitizers can take its time.

@@ -122,6 +122,43 @@ TEST_F(StatisticsWindow, ShowsThisSessionBesideAllTimeAndFollowsTheHands) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A deal asked for by its number is one whose cards the player may know: its hand is counted as
+// practice only, once played or won as it was dealt, and not at all when left before its result.
+TEST_F(StatisticsWindow, HandsOfDealsAskedForByNumberCountAsPracticeAlone) {
+    ScriptedRandom deals(
+        Deals({kPlayable, kPlayable, kTwoCardTwentyOne, kPlayable, kPlayable, kPlayable}));
+    deals.PlayNext(7); // as `krandel --deal 7` starts
+    krandel::Lifecycle lifecycle(state, deals, *settings);
+    const krandel::StatisticsStore& statistics = lifecycle.Statistics();
+    lifecycle.Start();
+    lifecycle.ShowStatistics();
+    const krandel::frmStatistics* window = lifecycle.StatisticsWindow();
+    const auto practiceShown = [window] {
+        return window->findChild<QLabel*>(QStringLiteral("session_practice"))->text();
+    };
+    EXPECT_EQ(practiceShown(), "0");
+
+    Button(*lifecycle.Table(), "Command2")->click(); // played to its end
+    EXPECT_EQ(statistics.PracticeHands(), 1);
+    EXPECT_EQ(practiceShown(), "1");
+    lifecycle.Table()->findChild<QAction*>(QStringLiteral("mnuFileReplay"))->trigger();
+    lifecycle.PlayDeal(2147483647); // the replay left unplayed; this one is a two-card 21
+    EXPECT_EQ(statistics.PracticeHands(), 2);
+    EXPECT_EQ(statistics.Session(), krandel::HandStatistics());
+
+    lifecycle.NewGame(); // the practice hand was counted as it was dealt: this one counts again
+    Button(*lifecycle.Table(), "Command2")->click();
+    lifecycle.NewGame();
+    EXPECT_EQ(practiceShown(), "2");
+    lifecycle.Exit(); // left unplayed
+    EXPECT_EQ(statistics.PracticeHands(), 2);
+    const krandel::HandStatistics counted{
+        .played = 1, .lost = 1, .abandoned = 1, .currentStreak = -2, .longestLosingStreak = 2};
+    EXPECT_EQ(statistics.Session(), counted);
+    EXPECT_EQ(statistics.AllTime(), counted);
+    EXPECT_EQ(krandel::StatisticsStore().AllTime(), counted) << "as the next run reads them";
+}
+
 // The names a screen reader finds for the window's texts, walking its accessible tree.
 QStringList TextsInTheTree(QAccessibleInterface* node) {
     QStringList texts;
@@ -147,7 +184,8 @@ TEST_F(StatisticsWindow, EveryFigureReachesAScreenReaderWithItsColumnAndRow) {
     for (const char* figure :
          {"This session, Hands played: 0", "All time, Hands played: 5", "All time, Win rate: 60%",
           "This session, Win rate: -", "All time, Abandoned, counted as lost: 1",
-          "All time, Lost: 2", "All time, Won: 3"}) {
+          "All time, Lost: 2", "All time, Won: 3",
+          "This session, Practice hands (not counted): 0"}) {
         EXPECT_TRUE(texts.contains(QLatin1String(figure))) << figure;
     }
 

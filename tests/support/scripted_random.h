@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_state.h"
+#include "numbered_deals.h"
 #include "random_source.h"
 #include "seen_cards.h"
 
@@ -12,12 +13,16 @@
 #include <utility>
 #include <vector>
 
-// Hands out a fixed list of values; running dry is a test fault, not a silent zero.
-class ScriptedRandom : public krandel::RandomSource {
+// Hands out a fixed list of values; running dry is a test fault, not a silent zero. Its deals are
+// numbered as the program's are, but a number asked for again does not bring its cards back.
+class ScriptedRandom : public krandel::NumberedDeals {
 public:
     explicit ScriptedRandom(std::deque<double> values) : values_(std::move(values)) {}
 
-    void SeedFromClock() override { ++seeds; }
+    void SeedFromClock() override {
+        NumberedDeals::SeedFromClock();
+        ++seeds;
+    }
     double Next() override {
         if (values_.empty()) {
             throw std::logic_error("scripted random values used up");

@@ -1,4 +1,5 @@
 #include "card_widget.h"
+#include "deal_number_label.h"
 #include "find_button.h"
 #include "odds_panel.h"
 #include "player_language.h"
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <set>
 
 namespace {
 
@@ -88,14 +90,20 @@ TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
     EXPECT_EQ(menus[1]->text(), "&View");
     EXPECT_EQ(menus[2]->text(), "&Help");
     const QList<QAction*> file = menus[0]->menu()->actions();
-    ASSERT_EQ(file.size(), 3);
+    ASSERT_EQ(file.size(), 5);
     EXPECT_EQ(file[0]->objectName(), "mnuFileNew");
     EXPECT_EQ(file[0]->text(), "&New");
     EXPECT_EQ(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(file[1]->objectName(), "mnuFileStatistics");
-    EXPECT_EQ(file[1]->text(), "&Statistics...");
-    EXPECT_EQ(file[2]->objectName(), "mnuFileExit");
-    EXPECT_EQ(file[2]->text(), "E&xit");
+    EXPECT_EQ(file[1]->objectName(), "mnuFileReplay");
+    EXPECT_EQ(file[1]->text(), "&Replay This Deal");
+    EXPECT_EQ(file[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(file[2]->objectName(), "mnuFileDealNumber");
+    EXPECT_EQ(file[2]->text(), "Play &Deal Number...");
+    EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_EQ(file[3]->objectName(), "mnuFileStatistics");
+    EXPECT_EQ(file[3]->text(), "&Statistics...");
+    EXPECT_EQ(file[4]->objectName(), "mnuFileExit");
+    EXPECT_EQ(file[4]->text(), "E&xit");
     const QList<QAction*> view = menus[1]->menu()->actions();
     ASSERT_EQ(view.size(), 5);
     EXPECT_EQ(view[0]->objectName(), "mnuViewCards");
@@ -124,6 +132,32 @@ TEST_F(TableWindow, MenusCarryTheirAccessKeysAndShortcut) {
     EXPECT_TRUE(help[2]->isCheckable());
     EXPECT_EQ(help[3]->objectName(), "mnuHelpAbout");
     EXPECT_EQ(help[3]->text(), "&About ");
+}
+
+// An access key that two items of a menu share opens neither at once, and a shortcut that two
+// commands share runs only one of them.
+TEST_F(TableWindow, AccessKeysDifferWithinEachMenuAndShortcutsAcrossTheWindow) {
+    for (const QString& language : EveryLanguage()) {
+        SCOPED_TRACE(language.toStdString());
+        const krandel::Translation translation(language);
+        auto table = Table();
+        std::set<QString> shortcuts;
+        std::set<QString> menuKeys;
+        for (const QAction* menu : table->menuBar()->actions()) {
+            EXPECT_TRUE(menuKeys.insert(QKeySequence::mnemonic(menu->text()).toString()).second)
+                << menu->text().toStdString();
+            std::set<QString> itemKeys;
+            for (const QAction* item : menu->menu()->actions()) {
+                const QString key = QKeySequence::mnemonic(item->text()).toString();
+                EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
+                EXPECT_TRUE(itemKeys.insert(key).second) << item->text().toStdString();
+                if (!item->shortcut().isEmpty()) {
+                    EXPECT_TRUE(shortcuts.insert(item->shortcut().toString()).second)
+                        << item->text().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TableWindow, LaterCardsLieAboveEarlierOnesAndTheCoverAndButtonsAboveAll) {
@@ -356,15 +390,18 @@ TEST_P(TableLook, ResultLinesStayInTheStripClearOfEveryCardAndButtonInEveryLangu
     }
 }
 
-// The status bar's line at its end, with the outcome in a word: below the table, which keeps its
-// designed size, and whole, without widening the window beyond the table.
-TEST_P(TableLook, TheStatusBarLineSitsWholeBelowTheTableInEveryLanguage) {
+// The status bar's line at its end, with the outcome in a word, and the widest deal number: below
+// the table, which keeps its designed size, whole and clear of each other, without widening the
+// window beyond the table; side by side while the font leaves room.
+TEST_P(TableLook, TheStatusBarLineAndDealNumberSitWholeBelowTheTableInEveryLanguage) {
     const QSize designed(TwipsToPixels(krandel::kTableWidth), TwipsToPixels(krandel::kTableHeight));
     for (const QString& language : EveryLanguage()) {
         const krandel::Translation translation(language);
         for (const Outcome& outcome : kOutcomes) {
             SCOPED_TRACE(language.toStdString() + ", " + outcome.name);
             auto table = Played(outcome);
+            auto* deal = Find<krandel::DealNumberLabel>(*table, "DealNumber");
+            deal->Show(krandel::kLastDealNumber, true);
             table->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
             const QWidget* tableArea = table->centralWidget();
@@ -374,12 +411,23 @@ TEST_P(TableLook, TheStatusBarLineSitsWholeBelowTheTableInEveryLanguage) {
             EXPECT_GE(tableArea->width(), designed.width());
             EXPECT_GE(tableArea->height(), designed.height());
             EXPECT_EQ(table->minimumSizeHint().width(), designed.width())
-                << "the line widens the window: " << line->Text().toStdString();
+                << "the bar widens the window: " << line->Text().toStdString() << " | "
+                << deal->Text().toStdString();
             EXPECT_GT(bar->y(), tableArea->geometry().bottom());
-            EXPECT_TRUE(bar->rect().contains(line->geometry()));
-            EXPECT_GE(line->width(), line->sizeHint().width()) << line->Text().toStdString();
-            EXPECT_GE(line->height(), line->fontMetrics().height());
-            EXPECT_EQ(line->font().pointSize(), GetParam().points);
+            const QRect linePlace(line->mapTo(bar, QPoint()), line->size());
+            const QRect dealPlace(deal->mapTo(bar, QPoint()), deal->size());
+            EXPECT_TRUE(bar->rect().contains(linePlace));
+            EXPECT_TRUE(bar->rect().contains(dealPlace));
+            EXPECT_FALSE(linePlace.intersects(dealPlace)) << "the deal number lies over the line";
+            for (const krandel::StatusText* text :
+                 {line, static_cast<const krandel::StatusText*>(deal)}) {
+                EXPECT_GE(text->width(), text->sizeHint().width()) << text->Text().toStdString();
+                EXPECT_GE(text->height(), text->fontMetrics().height());
+                EXPECT_EQ(text->font().pointSize(), GetParam().points);
+            }
+            if (language == "en" && GetParam().points <= 10) {
+                EXPECT_EQ(dealPlace.top(), linePlace.top()) << "the number beside the line";
+            }
         }
     }
 }

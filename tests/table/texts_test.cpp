@@ -142,6 +142,8 @@ protected:
                 table->findChild<QWidget*>(QLatin1String(control))->accessibleName();
         }
         texts["lines written"] = table->findChild<QWidget*>("Table")->accessibleDescription();
+        texts["deal number"] = QString(table->findChild<krandel::StatusText*>("DealNumber")->Text())
+                                   .replace(QString::number(random->Current()), "N");
 
         for (const auto& [where, line] : EveryLineTheGameWrites()) {
             texts[where] = krandel::TranslatedLine(line);
@@ -225,6 +227,8 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"Command3", "New Game"},
         {"mnuFile", "&File"},
         {"mnuFileNew", "&New"},
+        {"mnuFileReplay", "&Replay This Deal"},
+        {"mnuFileDealNumber", "Play &Deal Number..."},
         {"mnuFileStatistics", "&Statistics..."},
         {"mnuFileExit", "E&xit"},
         {"mnuView", "&View"},
@@ -244,6 +248,7 @@ TEST_F(EveryText, InEnglishEveryTextIsAsWritten) {
         {"Card1_8 name", "Queen of clubs"},
         {"Card1_9 name", "King of hearts"},
         {"lines written", "21! You Win!"},
+        {"deal number", "Deal N"},
         {"line two-card 21 1", "21! You Win!"},
         {"line 21 tie 1", "21!"},
         {"line 21 tie 2", "Sorry... it's a draw!"},
@@ -374,6 +379,8 @@ TEST_F(EveryText, TheRulesWriteEveryKeyAsTheMenusShowIt) {
             return table->findChild<QAction*>(QLatin1String(name));
         };
         QStringList keys{shown(action("mnuFileNew")->shortcut()),
+                         shown(action("mnuFileReplay")->shortcut()),
+                         shown(action("mnuFileDealNumber")->shortcut()),
                          shown(action("mnuHelpRules")->shortcut()),
                          shown(action("mnuHelpHint")->shortcut()),
                          shown(action("mnuViewZoomOut")->shortcut()),

@@ -143,8 +143,12 @@ QAccessibleInterface* ButtonInterface(const QWidget& table, const char* name) {
 const std::vector<Card> kDeal = {{1, 1}, {5, 2}, {6, 2}, {7, 2},  {8, 2},
                                  {9, 2}, {2, 2}, {3, 2}, {10, 4}, {13, 3}};
 
-const char* const kOpeningNews =
-    "Your cards: Ace of spades, 5 of diamonds. Your total: 16. Dealer's up card: 10 of hearts.";
+// Ends with the deal's number, which the fixture's deal drew.
+QString OpeningNews(const krandel::NumberedDeals& deal) {
+    return QStringLiteral("Your cards: Ace of spades, 5 of diamonds. Your total: 16. Dealer's up "
+                          "card: 10 of hearts. Deal %1.")
+        .arg(deal.Current());
+}
 
 } // namespace
 
@@ -229,8 +233,8 @@ TEST_F(TableAccessibility, WrittenLinesAreTheTablesDescriptionAndEachLineIsAnnou
 TEST_F(TableAccessibility, TheFocusedButtonTellsTheDealAndANotificationEachHit) {
     auto table = ShownTable(kDeal);
     EXPECT_EQ(QApplication::focusWidget(), Button(*table, "Command1"));
-    EXPECT_EQ(Description(ButtonInterface(*table, "Command1")), kOpeningNews);
-    EXPECT_EQ(Description(ButtonInterface(*table, "Command2")), kOpeningNews);
+    EXPECT_EQ(Description(ButtonInterface(*table, "Command1")), OpeningNews(*random));
+    EXPECT_EQ(Description(ButtonInterface(*table, "Command2")), OpeningNews(*random));
     EXPECT_EQ(Description(ButtonInterface(*table, "Command3")), "");
 
     Button(*table, "Command1")->click();
@@ -306,8 +310,9 @@ TEST_F(TableAccessibility, ATwoCardTwentyOneIsToldByNewGameAsTheWindowShows) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
     EXPECT_EQ(QApplication::focusWidget(), Button(*table, "Command3"));
     EXPECT_EQ(Description(ButtonInterface(*table, "Command3")),
-              "Your cards: Ace of spades, King of spades. Your total: 21. Dealer's up card: 9 of "
-              "hearts. 21! You Win!");
+              QStringLiteral("Your cards: Ace of spades, King of spades. Your total: 21. Dealer's "
+                             "up card: 9 of hearts. 21! You Win! Deal %1.")
+                  .arg(random->Current()));
     for (const Told& event : ToldOf(QAccessible::ObjectShow)) {
         EXPECT_NE(event.role, QAccessible::Notification) << event.name.toStdString();
     }
@@ -315,25 +320,40 @@ TEST_F(TableAccessibility, ATwoCardTwentyOneIsToldByNewGameAsTheWindowShows) {
 
 // The status bar says what the spoken news has said: a reader that looks finds its line as shown,
 // and is never told of it otherwise.
-TEST_F(TableAccessibility, TheStatusBarLineReadsAsShownAndIsNeverAnnounced) {
+// The texts a screen reader finds under a node, in the order it walks them.
+QStringList StaticTextsUnder(QAccessibleInterface* node) {
+    QStringList texts;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface* child = node->child(index);
+        if (child->role() == QAccessible::StaticText) {
+            texts << child->text(QAccessible::Name);
+        }
+        texts << StaticTextsUnder(child);
+    }
+    return texts;
+}
+
+// The bar's texts were told with the deal and with each move: the hand's line and the deal number
+// are found where they stand, as shown, but never announced again.
+TEST_F(TableAccessibility, TheStatusBarTextsReadAsShownAndAreNeverAnnounced) {
     auto table = ShownTable(kDeal);
     QWidget* bar = table->statusBar();
-    const auto lineInTheTree = [&] {
+    const auto barInTheTree = [&] {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(table.get());
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface* child = window->child(index);
-            if (child->object() == bar && child->childCount() == 1) {
-                EXPECT_EQ(child->child(0)->role(), QAccessible::StaticText);
-                return child->child(0)->text(QAccessible::Name);
+            if (child->object() == bar) {
+                return StaticTextsUnder(child);
             }
         }
-        return QStringLiteral("(not in the tree)");
+        return QStringList{QStringLiteral("(not in the tree)")};
     };
-    EXPECT_EQ(lineInTheTree(), "Your total: 16");
+    const QString deal = QStringLiteral("Deal %1").arg(random->Current());
+    EXPECT_EQ(barInTheTree(), QStringList({"Your total: 16", deal}));
 
     Button(*table, "Command1")->click();
     Button(*table, "Command2")->click();
-    EXPECT_EQ(lineInTheTree(), "Your total: 12 · Dealer: 20 · Lost");
+    EXPECT_EQ(barInTheTree(), QStringList({"Your total: 12 · Dealer: 20 · Lost", deal}));
     for (const Told& event : told) {
         EXPECT_FALSE(event.object == bar || bar->isAncestorOf(qobject_cast<QWidget*>(event.object)))
             << "told of the bar: event " << event.type << ", " << event.name.toStdString();
