@@ -167,17 +167,6 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>Die Chancen für Bleiben und Karte mit den Karten SPIELER gegen die offene Karte BANK der Bank ausgeben und beenden; zum Beispiel: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1 in vier Farben</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal braucht eine Spielnummer, eine ganze Zahl von %1 bis %2.</translation>
@@ -198,6 +187,17 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>Nummer</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 in vier Farben</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Übungsspiel %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Spiel %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ Krandel lädt seine Kartenbilder aus dem Ordner, in dem es gestartet wird, und k
     <message>
         <source>Next card busts: %1%</source>
         <translation>Nächste Karte überkauft: %1&#xa0;%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>Übungsspiel %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>Spiel %1</translation>
     </message>
 </context>
 <context>

@@ -167,17 +167,6 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>Mostrar las probabilidades de plantarse y de pedir con las cartas JUGADOR contra la carta visible BANCA de la banca, y salir; por ejemplo: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1 en cuatro colores</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal necesita un número de reparto, un número entero del %1 al %2.</translation>
@@ -198,6 +187,17 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>número</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 en cuatro colores</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Reparto de práctica %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Reparto %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ Krandel carga sus imágenes de cartas de la carpeta desde la que se inicia y no 
     <message>
         <source>Next card busts: %1%</source>
         <translation>La siguiente carta se pasa: %1&#xa0;%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>Reparto de práctica %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>Reparto %1</translation>
     </message>
 </context>
 <context>

@@ -167,17 +167,6 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>Afficher les chances de Rester et de Tirer pour les cartes JOUEUR contre la carte visible CROUPIER du croupier, puis quitter&#xa0;; par exemple&#xa0;: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1 en quatre couleurs</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal attend un numéro de donne, un nombre entier de %1 à %2.</translation>
@@ -198,6 +187,17 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>numéro</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 en quatre couleurs</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Donne d’entraînement %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Donne %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ Krandel charge ses images de cartes depuis le dossier d’où il est lancé et n
     <message>
         <source>Next card busts: %1%</source>
         <translation>Carte suivante au-delà de 21&#xa0;: %1&#xa0;%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>Donne d’entraînement %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>Donne %1</translation>
     </message>
 </context>
 <context>

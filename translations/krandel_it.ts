@@ -167,17 +167,6 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>Stampare le probabilità di stare e di chiedere carta con le carte GIOCATORE contro la carta scoperta BANCO del banco, e uscire; per esempio: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1 a quattro colori</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal richiede un numero di partita, un numero intero da %1 a %2.</translation>
@@ -198,6 +187,17 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>numero</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 a quattro colori</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Partita di prova %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Partita %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ Krandel carica le immagini delle carte dalla cartella da cui viene avviato e sen
     <message>
         <source>Next card busts: %1%</source>
         <translation>La prossima carta sballa: %1%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>Partita di prova %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>Partita %1</translation>
     </message>
 </context>
 <context>

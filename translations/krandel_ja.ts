@@ -167,17 +167,6 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>プレイヤーのカード PLAYER とディーラーの表向きのカード DEALER について、スタンドとヒットの確率を表示して終了する。例: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1（4色）</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>標準</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal にはゲーム番号（%1～%2 の整数）を指定してください。</translation>
@@ -198,6 +187,17 @@ Krandel は起動したフォルダーからカード画像を読み込みます
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1（4色）</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>練習ゲーム 番号 %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>ゲーム番号 %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ Krandel は起動したフォルダーからカード画像を読み込みます
     <message>
         <source>Next card busts: %1%</source>
         <translation>次のカードでバスト: %1%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>練習ゲーム 番号 %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>ゲーム番号 %1</translation>
     </message>
 </context>
 <context>

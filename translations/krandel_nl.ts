@@ -167,17 +167,6 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>De kansen bij passen en bij een kaart nemen tonen voor de kaarten SPELER tegen de open kaart BANK van de bank, en stoppen; bijvoorbeeld: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1 in vier kleuren</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standaard</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal heeft een spelnummer nodig, een geheel getal van %1 tot en met %2.</translation>
@@ -198,6 +187,17 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>nummer</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 in vier kleuren</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Oefenspel %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Spel %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ Krandel laadt zijn kaartafbeeldingen uit de map waarin het wordt gestart en kan 
     <message>
         <source>Next card busts: %1%</source>
         <translation>Volgende kaart koopt dood: %1%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>Oefenspel %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>Spel %1</translation>
     </message>
 </context>
 <context>

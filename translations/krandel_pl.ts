@@ -167,17 +167,6 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>Wypisz szanse przy pasie i przy dobraniu dla kart GRACZ przeciw odkrytej karcie KRUPIER krupiera i zakończ; na przykład: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1 w czterech kolorach</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standardowa</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal wymaga numeru rozdania, liczby całkowitej od %1 do %2.</translation>
@@ -198,6 +187,17 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>numer</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 w czterech kolorach</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowa</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Rozdanie treningowe %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Rozdanie %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ Krandel wczytuje obrazy kart z folderu, z którego jest uruchamiany, i nie może
     <message>
         <source>Next card busts: %1%</source>
         <translation>Następna karta to fura: %1%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>Rozdanie treningowe %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>Rozdanie %1</translation>
     </message>
 </context>
 <context>

@@ -167,17 +167,6 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>Mostra as chances de parar e de pedir com as cartas JOGADOR contra a carta aberta BANCA da banca, e sai; por exemplo: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1 em quatro cores</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Padrão</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal precisa de um número de jogo, um número inteiro de %1 a %2.</translation>
@@ -198,6 +187,17 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>número</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 em quatro cores</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Jogo de treino %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Jogo %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ O Krandel carrega as imagens das cartas da pasta em que é iniciado e não pode 
     <message>
         <source>Next card busts: %1%</source>
         <translation>Próxima carta estoura: %1%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>Jogo de treino %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>Jogo %1</translation>
     </message>
 </context>
 <context>

@@ -167,17 +167,6 @@ Krandel загружает изображения карт из папки, из
         <source>Print the chances of Stay and Hit for the player&apos;s cards PLAYER against the dealer&apos;s up card DEALER, and exit; for example: krandel --odds 10h,6s 9c</source>
         <translation>Показать шансы, если остановиться и если взять ещё, для карт ИГРОК против открытой карты ДИЛЕР дилера, и выйти; например: krandel --odds 10h,6s 9c</translation>
     </message>
-</context>
-<context>
-    <name>Decks</name>
-    <message>
-        <source>%1 in four colours</source>
-        <translation>%1 в четыре цвета</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Стандартная</translation>
-    </message>
     <message>
         <source>--deal needs a deal number, a whole number from %1 to %2.</source>
         <translation>--deal требует номер раздачи — целое число от %1 до %2.</translation>
@@ -198,6 +187,17 @@ Krandel загружает изображения карт из папки, из
         <source>number</source>
         <extracomment>The value of --deal in the help: --deal &lt;number&gt;</extracomment>
         <translation>номер</translation>
+    </message>
+</context>
+<context>
+    <name>Decks</name>
+    <message>
+        <source>%1 in four colours</source>
+        <translation>%1 в четыре цвета</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартная</translation>
     </message>
 </context>
 <context>
@@ -338,6 +338,19 @@ Krandel загружает изображения карт из папки, из
     </message>
 </context>
 <context>
+    <name>krandel::DealNumberLabel</name>
+    <message>
+        <source>Practice deal %1</source>
+        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
+        <translation>Тренировочная раздача %1</translation>
+    </message>
+    <message>
+        <source>Deal %1</source>
+        <extracomment>In the status bar: the number that plays this deal again</extracomment>
+        <translation>Раздача %1</translation>
+    </message>
+</context>
+<context>
     <name>krandel::OddsPanel</name>
     <message>
         <source>Win</source>
@@ -369,19 +382,6 @@ Krandel загружает изображения карт из папки, из
     <message>
         <source>Next card busts: %1%</source>
         <translation>Перебор со следующей картой: %1&#xa0;%</translation>
-    </message>
-</context>
-<context>
-    <name>krandel::DealNumberLabel</name>
-    <message>
-        <source>Practice deal %1</source>
-        <extracomment>In the status bar: a deal replayed or chosen by its number, which the statistics leave out</extracomment>
-        <translation>Тренировочная раздача %1</translation>
-    </message>
-    <message>
-        <source>Deal %1</source>
-        <extracomment>In the status bar: the number that plays this deal again</extracomment>
-        <translation>Раздача %1</translation>
     </message>
 </context>
 <context>
