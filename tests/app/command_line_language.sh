@@ -32,6 +32,9 @@ Krandel: twenty-one against the dealer. Without options it opens the card table.
 Options:
   -h, --help       Show this help and exit.
   -v, --version    Show the version and exit.
+  --odds           Print the chances of Stay and Hit for the player's cards
+                   PLAYER against the dealer's up card DEALER, and exit; for
+                   example: krandel --odds 10h,6s 9c
   --deal <number>  Start with the deal of this number, from 1 to 2147483647;
                    its hands are practice, left out of the statistics.
 EOF
@@ -44,6 +47,9 @@ Krandel: twenty-one against the dealer. Without options it opens the card table.
 Options:
   -h, --help       Show this help and exit.
   -v, --version    Show the version and exit.
+  --odds           Print the chances of Stay and Hit for the player's cards
+                   PLAYER against the dealer's up card DEALER, and exit; for
+                   example: krandel --odds 10h,6s 9c
   --deal <number>  Start with the deal of this number, from 1 to 2147483647;
                    its hands are practice, left out of the statistics.
 EOF
@@ -55,6 +61,9 @@ Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
 Optionen:
   -h, --help       Diese Hilfe zeigen und beenden.
   -v, --version    Die Version zeigen und beenden.
+  --odds           Die Chancen für Bleiben und Karte mit den Karten SPIELER
+                   gegen die offene Karte BANK der Bank ausgeben und beenden;
+                   zum Beispiel: krandel --odds 10h,6s 9c
   --deal <Nummer>  Mit dem Spiel dieser Nummer beginnen, von 1 bis 2147483647;
                    seine Runden sind Übung und zählen nicht in der Statistik.
 EOF
@@ -67,6 +76,9 @@ Krandel: Einundzwanzig gegen die Bank. Ohne Optionen öffnet es den Kartentisch.
 Optionen:
   -h, --help       Diese Hilfe zeigen und beenden.
   -v, --version    Die Version zeigen und beenden.
+  --odds           Die Chancen für Bleiben und Karte mit den Karten SPIELER
+                   gegen die offene Karte BANK der Bank ausgeben und beenden;
+                   zum Beispiel: krandel --odds 10h,6s 9c
   --deal <Nummer>  Mit dem Spiel dieser Nummer beginnen, von 1 bis 2147483647;
                    seine Runden sind Übung und zählen nicht in der Statistik.
 EOF
@@ -81,6 +93,9 @@ Krandel : le vingt-et-un contre le croupier. Sans option, il ouvre la table de 
 Options :
   -h, --help       Afficher cette aide et quitter.
   -v, --version    Afficher la version et quitter.
+  --odds           Afficher les chances de Rester et de Tirer pour les cartes
+                   JOUEUR contre la carte visible CROUPIER du croupier, puis
+                   quitter ; par exemple : krandel --odds 10h,6s 9c
   --deal <numéro>  Commencer par la donne de ce numéro, de 1 à 2147483647 ; ses
                    mains sont un entraînement, hors des statistiques.
 EOF
@@ -93,6 +108,9 @@ Krandel: veintiuno contra la banca. Sin opciones abre la mesa de juego.
 Opciones:
   -h, --help       Mostrar esta ayuda y salir.
   -v, --version    Mostrar la versión y salir.
+  --odds           Mostrar las probabilidades de plantarse y de pedir con las
+                   cartas JUGADOR contra la carta visible BANCA de la banca, y
+                   salir; por ejemplo: krandel --odds 10h,6s 9c
   --deal <número>  Empezar con el reparto de este número, del 1 al 2147483647;
                    sus manos son de práctica y no cuentan en las estadísticas.
 EOF
@@ -105,6 +123,9 @@ Krandel: очко против дилера. Без параметров отк�
 Параметры:
   -h, --help      Показать эту справку и выйти.
   -v, --version   Показать версию и выйти.
+  --odds          Показать шансы, если остановиться и если взять ещё, для карт
+                  ИГРОК против открытой карты ДИЛЕР дилера, и выйти; например:
+                  krandel --odds 10h,6s 9c
   --deal <номер>  Начать с раздачи с этим номером, от 1 до 2147483647; она
                   тренировочная и не учитывается в статистике.
 EOF
@@ -117,6 +138,8 @@ Krandel: ディーラーと対戦するブラックジャック。オプショ�
 オプション:
   -h, --help     このヘルプを表示して終了する。
   -v, --version  バージョンを表示して終了する。
+  --odds         プレイヤーのカード PLAYER とディーラーの表向きのカード DEALER
+                 について、スタンドとヒットの確率を表示して終了する。例: krandel --odds 10h,6s 9c
   --deal <N>     番号 N のゲーム（1～2147483647）から始める。そのハンドは練習として扱い、統計には数えない。
 EOF
 
@@ -129,6 +152,8 @@ Krandel：与庄家对战的二十一点。不带选项时打开牌桌。
 选项：
   -h, --help     显示此帮助并退出。
   -v, --version  显示版本并退出。
+  --odds         显示玩家的牌 PLAYER 对庄家明牌 DEALER 时停牌和要牌的概率，然后退出；例如：krandel --odds
+                 10h,6s 9c
   --deal <N>     从编号为 N 的牌局开始（1 到 2147483647）；这一局为练习，不计入统计。
 EOF
 
@@ -140,6 +165,9 @@ Krandel: vinte-e-um contra a banca. Sem opções, abre a mesa de jogo.
 Opções:
   -h, --help       Mostra esta ajuda e sai.
   -v, --version    Mostra a versão e sai.
+  --odds           Mostra as chances de parar e de pedir com as cartas JOGADOR
+                   contra a carta aberta BANCA da banca, e sai; por exemplo:
+                   krandel --odds 10h,6s 9c
   --deal <número>  Começa com o jogo deste número, de 1 a 2147483647; as mãos
                    dele são de treino e ficam fora das estatísticas.
 EOF
