@@ -293,6 +293,7 @@ void frmMain::ScaleFonts() {
         }
     }
     FitCaptionFont({Command1, Command2, Command3});
+    statusBar_->Zoom(zoom_);
 }
 
 // Every card dealt, and the cover, drawn again from the deck and zoom as they are now.
@@ -319,13 +320,17 @@ void frmMain::Zoom(TableZoom zoom) {
     // The table's area as the window is now, should a zoom come before the layout caught up.
     layout()->activate();
     const QSize area = centralWidget()->size();
+    const int barHeight = statusBar_->height();
     zoom_ = zoom;
     appearance_.SetZoom(zoom_);
     Arrange();
     PlaceTable();
     ScaleFonts();
     ShowPictures();
-    FitWindowToZoom(before, area);
+    // The status bar grows with the zoom too, and would take its room from the table's area. Its
+    // new height is known once the layouts have taken in the new font.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    FitWindowToZoom(before, area, statusBar_->sizeHint().height() - barHeight);
 }
 
 // The table's area grows or shrinks with the zoom, keeping whatever room around the table the
@@ -333,7 +338,7 @@ void frmMain::Zoom(TableZoom zoom) {
 // within the screen. It is worked out from the area at actual size, so that zooming in and out
 // again comes back to the pixel, unless the player has resized the window in between. A maximized
 // window stays as it is.
-void frmMain::FitWindowToZoom(TableZoom before, QSize area) {
+void frmMain::FitWindowToZoom(TableZoom before, QSize area, int barGrowth) {
     if (isMaximized() || isFullScreen()) {
         return;
     }
@@ -347,8 +352,9 @@ void frmMain::FitWindowToZoom(TableZoom before, QSize area) {
         grown = grown.expandedTo(zoom_.Size(kTableWidth, kTableHeight));
     }
     zoomedArea_ = grown;
+    const QSize lacking = grown - area + QSize(0, barGrowth);
     const QRect frame =
-        FrameWithinReach(QRect(frameGeometry().topLeft(), frameGeometry().size() + (grown - area)));
+        FrameWithinReach(QRect(frameGeometry().topLeft(), frameGeometry().size() + lacking));
     if (PlatformPositionControl() == PositionControl::Full) {
         move(frame.topLeft());
     }

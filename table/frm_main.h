@@ -84,7 +84,7 @@ private:
     void PlaceTable();
     void ScaleFonts();
     void ShowPictures();
-    void FitWindowToZoom(TableZoom before, QSize area);
+    void FitWindowToZoom(TableZoom before, QSize area, int barGrowth);
     void Play(const std::function<void()>& move);
     void Announce(qsizetype firstNewLine);
     void FocusFirstEnabledButton();

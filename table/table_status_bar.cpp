@@ -4,7 +4,6 @@
 #include "hand_outcome.h"
 #include "status_text.h"
 #include "table_layout.h"
-#include "twips.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -76,7 +75,7 @@ QString HandLine(const GameState& state) {
 // Whether the longest line a hand can end with leaves the widest deal number room beside it,
 // within the table's width and the two pixels the bar keeps at each end. A line with the dealer's
 // total is longer than the one without it with the same word.
-bool RoomBeside(const QWidget& hand, const QWidget& deal) {
+bool RoomBeside(const QWidget& hand, const QWidget& deal, TableZoom zoom) {
     int widestLine = 0;
     for (const Ending ending :
          {Ending::TwoCardTwentyOne, Ending::TwentyOneTie, Ending::PlayerBust, Ending::DealerBust,
@@ -91,7 +90,7 @@ bool RoomBeside(const QWidget& hand, const QWidget& deal) {
     }
     return 2 + hand.contentsMargins().left() + widestLine + kSpacing + widestDeal +
                deal.contentsMargins().right() + 2 <=
-           TwipsToPixels(kTableWidth);
+           zoom.Pixels(kTableWidth);
 }
 
 } // namespace
@@ -100,33 +99,39 @@ TableStatusBar::TableStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusBar"));
     // The window is resized by its frame as before; the bar's right end is the deal number's.
     setSizeGripEnabled(false);
-    auto* lines = new QWidget(this);
-    hand_ = new StatusText(lines);
+    lines_ = new QWidget(this);
+    hand_ = new StatusText(lines_);
     hand_->setObjectName(QStringLiteral("HandLine"));
+    deal_ = new DealNumberLabel(lines_);
+    grid_ = new QGridLayout(lines_);
+    grid_->setContentsMargins(QMargins());
+    grid_->setSpacing(0);
+    grid_->setHorizontalSpacing(kSpacing);
+    grid_->setColumnStretch(0, 1);
+    grid_->addWidget(hand_, 0, 0, Qt::AlignLeft);
+    addWidget(lines_, 1);
+    Zoom(TableZoom());
+}
+
+void TableStatusBar::Zoom(TableZoom zoom) {
+    lines_->setFont(zoom.IsActualSize() ? QFont() : zoom.Font(font()));
     // The line starts under the cards' left edge: the bar keeps two pixels of its own before its
     // first item.
-    hand_->setContentsMargins(TwipsToPixels(kCardRowLeft) - 2, 0, 0, 0);
-    deal_ = new DealNumberLabel(lines);
+    hand_->setContentsMargins(zoom.Pixels(kCardRowLeft) - 2, 0, 0, 0);
     // The number ends under the buttons' right edge, as the bar keeps two pixels after its item.
-    deal_->setContentsMargins(0, 0,
-                              TwipsToPixels(kTableWidth - kButtonColumnLeft - kButtonWidth) - 2, 0);
+    deal_->setContentsMargins(0, 0, zoom.Pixels(kTableWidth - kButtonColumnLeft - kButtonWidth) - 2,
+                              0);
 
     // The number goes beside the line, or on a row of its own below it when a large font or a
-    // long language leaves no room: decided once for the longest line a hand can end with, so
-    // that neither is ever cut, the window never grows wider than the table, and the number stays
+    // long language leaves no room: decided for the longest line a hand can end with, so that
+    // neither is ever cut, the window never grows wider than the table, and the number stays
     // where it is as the hand ends.
-    auto* grid = new QGridLayout(lines);
-    grid->setContentsMargins(QMargins());
-    grid->setSpacing(0);
-    grid->setHorizontalSpacing(kSpacing);
-    grid->setColumnStretch(0, 1);
-    grid->addWidget(hand_, 0, 0, Qt::AlignLeft);
-    if (RoomBeside(*hand_, *deal_)) {
-        grid->addWidget(deal_, 0, 1, Qt::AlignRight);
+    grid_->removeWidget(deal_);
+    if (RoomBeside(*hand_, *deal_, zoom)) {
+        grid_->addWidget(deal_, 0, 1, Qt::AlignRight);
     } else {
-        grid->addWidget(deal_, 1, 0, 1, 2, Qt::AlignRight);
+        grid_->addWidget(deal_, 1, 0, 1, 2, Qt::AlignRight);
     }
-    addWidget(lines, 1);
 }
 
 void TableStatusBar::ShowHand(const GameState& state) {

@@ -2,8 +2,11 @@
 
 #include "deal_number.h"
 #include "game_state.h"
+#include "table_zoom.h"
 
 #include <QStatusBar>
+
+class QGridLayout;
 
 namespace krandel {
 
@@ -23,8 +26,13 @@ public:
     // Shows the hand as the game counts it; called after every move.
     void ShowHand(const GameState& state);
     void ShowDeal(DealNumber number, bool practice);
+    // The bar grows with the table: its text, its margins under the cards and the buttons, and
+    // whether the deal number still has room beside the hand's line.
+    void Zoom(TableZoom zoom);
 
 private:
+    QWidget* lines_ = nullptr;
+    QGridLayout* grid_ = nullptr;
     StatusText* hand_ = nullptr;
     DealNumberLabel* deal_ = nullptr;
 };

@@ -40,20 +40,20 @@ frame_is "$actual_size" "a first run"
 
 # Ctrl++ is Shift and = on this keyboard; Ctrl+= and the keypad's + zoom in too. Here the table
 # has an area of 566 x 219 at actual size, between the menu bar and the status bar; at 200 % the
-# area doubles: 566 x 219 more.
+# area doubles, 566 x 219 more, and the status bar's line grows from 19 to 33 pixels.
 step "Ctrl++, Ctrl+=, Ctrl and the keypad's +, Ctrl+=: 200 %"
 press ctrl+plus
 press ctrl+equal
 press ctrl+KP_Add
 press ctrl+equal
-frame_is "67 67 1134 501" "at 200 %"
+frame_is "67 67 1134 515" "at 200 %"
 step "Ctrl+-, then Ctrl+0: actual size"
 press ctrl+minus
 press ctrl+0
 frame_is "$actual_size" "back at actual size"
 kept Zoom=100 "the zoom is not kept"
 press ctrl+plus ctrl+plus ctrl+plus ctrl+plus
-frame_is "67 67 1134 501" "at 200 % again"
+frame_is "67 67 1134 515" "at 200 % again"
 
 step "View > Cards: the deck below the standard one, Return"
 press alt+v
@@ -72,12 +72,12 @@ import -window root "$screenshots/four-colour-at-200.png"
     fail "the deck was not drawn into the cache: $(find "$XDG_CACHE_HOME" | head)"
 
 exit_through_menu
-stored_frame_is "67 67 1134 501"
+stored_frame_is "67 67 1134 515"
 grep -qx "Zoom=200" "$settings" || fail "the zoom is not kept: $(cat "$settings")"
 
 step "reopening"
 start_krandel "$cards"
-frame_is "67 67 1134 501" "reopened"
+frame_is "67 67 1134 515" "reopened"
 import -window root "$screenshots/reopened-at-200.png"
 exit_through_menu
 grep -qx "Deck=standard:four-colour" "$settings" || fail "the deck was lost: $(cat "$settings")"

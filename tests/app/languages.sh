@@ -69,12 +69,9 @@ open_about() {
     start_krandel "$cards" PATH="$session_dir/no-tools" $environment -- --deal 1
     krandels_shown 1 || fail "not one Krandel window with $environment"
     table=$window
-    # Hit Me has the focus: Tab and Space press Stay, and the result lines are written. A two-card
-    # 21 is over as dealt, and there the keys press New Game, whose fresh table is the one to drive.
+    # Hit Me has the focus: Tab and Space press Stay, and the result lines are written.
     xdo windowactivate --sync "$table" key Tab space
     sleep 0.3
-    wait_for 10 krandels_shown 1 || fail "no table after Tab and Space with $environment"
-    table=$(visible_window Krandel)
     xdo key --clearmodifiers "alt+$file_key"
     sleep 0.3
     import -window root "$screenshots/$name-file-menu.png"

@@ -148,6 +148,9 @@ TEST_F(TableWindow, AccessKeysDifferWithinEachMenuAndShortcutsAcrossTheWindow) {
                 << menu->text().toStdString();
             std::set<QString> itemKeys;
             for (const QAction* item : menu->menu()->actions()) {
+                if (item->isSeparator()) {
+                    continue;
+                }
                 const QString key = QKeySequence::mnemonic(item->text()).toString();
                 EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
                 EXPECT_TRUE(itemKeys.insert(key).second) << item->text().toStdString();

@@ -1,5 +1,6 @@
 #include "card_widget.h"
 #include "find_button.h"
+#include "status_text.h"
 #include "table_fixture.h"
 #include "table_zoom.h"
 #include "twips.h"
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <initializer_list>
 
@@ -127,6 +129,12 @@ TEST_F(TableZoomed, TextsAndCardsGrowWithTheTable) {
                   2 * Button(*plain, name)->font().pointSizeF())
             << name;
     }
+    // The totals below the table too, and the bar holds the larger line whole.
+    const auto* plainTotal = plain->findChild<krandel::StatusText*>("HandLine");
+    const auto* zoomedTotal = zoomed->findChild<krandel::StatusText*>("HandLine");
+    EXPECT_NEAR(zoomedTotal->font().pointSizeF(), 2.5 * plainTotal->font().pointSizeF(), 0.01);
+    EXPECT_GE(zoomedTotal->height(), zoomedTotal->fontMetrics().height());
+    EXPECT_GT(zoomed->statusBar()->height(), 2 * plain->statusBar()->height());
     // Each card's picture is made for its box: nothing is stretched up from a smaller one.
     for (const auto* card : zoomed->findChildren<krandel::CardWidget*>()) {
         EXPECT_EQ(card->Picture().size(), card->DevicePictureSize())
