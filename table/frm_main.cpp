@@ -87,8 +87,14 @@ frmMain::frmMain(GameState& state, NumberedDeals& random, SettingsStore& setting
     ensurePolished();
     layout()->activate();
 
-    const QSize zoomedTableGrowth =
+    // Zoomed, the table lies in a scroll area that no longer holds the window to the table's size:
+    // a default frame grows by the table's growth and the status bar's height instead.
+    QSize zoomedTableGrowth =
         zoom_.Size(kTableWidth, kTableHeight) - TableZoom().Size(kTableWidth, kTableHeight);
+    if (!zoom_.IsActualSize()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        zoomedTableGrowth += QSize(0, statusBar_->sizeHint().height());
+    }
     restoredFrame_ =
         RestorePlacement(*this, settings_, PlatformPositionControl(), zoomedTableGrowth);
     new PlacementKeeper(*this, settings_);
