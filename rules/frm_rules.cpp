@@ -58,7 +58,7 @@ QString RulesText() {
                      "menu.</li>"
                      "<li><b>F1</b> shows these rules.</li></ul>"),
         frmRules::tr("<h3>Numbered deals</h3>"
-                     "<p>Every deal has a number, shown at the bottom right of the table, that "
+                     "<p>Every deal has a number, shown at the bottom right of the window, that "
                      "deals the same cards again, here or on any other computer. <b>File &gt; "
                      "Replay This Deal</b> (Ctrl+R) deals the cards on the table again; <b>File "
                      "&gt; Play Deal Number</b> (Ctrl+D) deals the number you type, one a friend "

@@ -648,8 +648,8 @@ Krandel 从启动时所在的文件夹加载纸牌图片，没有这些图片就
         <translation>关闭(&amp;C)</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the table, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;牌局编号&lt;/h3&gt;&lt;p&gt;每一局都有一个编号，显示在牌桌右下角；用同一个编号，在这台或任何其他电脑上都会发出同样的牌。“游戏 &amp;gt; 重玩本局”（Ctrl+R）重新发出桌上的牌；“游戏 &amp;gt; 按编号开局”（Ctrl+D）发出你输入的编号的牌局，比如朋友告诉你的编号。这些牌局为练习：统计不计入它们，只记录玩了多少局。之后“新游戏”又会随机发牌。&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Numbered deals&lt;/h3&gt;&lt;p&gt;Every deal has a number, shown at the bottom right of the window, that deals the same cards again, here or on any other computer. &lt;b&gt;File &amp;gt; Replay This Deal&lt;/b&gt; (Ctrl+R) deals the cards on the table again; &lt;b&gt;File &amp;gt; Play Deal Number&lt;/b&gt; (Ctrl+D) deals the number you type, one a friend passed on, say. Hands of such deals are practice: the statistics leave them out and only count how many you played. New Game deals at random again.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;牌局编号&lt;/h3&gt;&lt;p&gt;每一局都有一个编号，显示在窗口右下角；用同一个编号，在这台或任何其他电脑上都会发出同样的牌。“游戏 &amp;gt; 重玩本局”（Ctrl+R）重新发出桌上的牌；“游戏 &amp;gt; 按编号开局”（Ctrl+D）发出你输入的编号的牌局，比如朋友告诉你的编号。这些牌局为练习：统计不计入它们，只记录玩了多少局。之后“新游戏”又会随机发牌。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Statistics and settings&lt;/h3&gt;&lt;p&gt;File &amp;gt; Statistics shows how you have done this session and all time. A hand counts once its result is written; a hand left before that, by New Game, by Exit or by closing the window, counts as abandoned, and as lost: in the win rate and in the streaks. The window&apos;s place and size and the statistics are kept in %1.&lt;/p&gt;</source>
