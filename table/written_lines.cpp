@@ -1,12 +1,20 @@
 #include "written_lines.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace krandel {
 
 namespace {
 
 constexpr int kWrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The game writes a number's full stop after a blank ("Dealer Total:  20 ."); wrapped there, the
+// stop would start a line of its own. Drawn with a no-break space it stays with its number.
+QString Shown(QString line) {
+    static const QRegularExpression loneStop(QStringLiteral(" (?=\\.(?: |$))"));
+    return line.replace(loneStop, QStringLiteral("\u00a0"));
+}
 
 } // namespace
 
@@ -33,7 +41,7 @@ QRect WrittenLines::LineRect(int index) const {
     int top = stripTop_;
     for (int before = 0; before <= index; ++before) {
         line = metrics.boundingRect(QRect(stripLeft_, top, stripWidth_, QWIDGETSIZE_MAX),
-                                    kWrapFlags, lines_[before]);
+                                    kWrapFlags, Shown(lines_[before]));
         top = line.bottom() + 1 + metrics.leading();
     }
     return line;
@@ -45,7 +53,7 @@ void WrittenLines::paintEvent(QPaintEvent*) {
         // Laid out across the whole strip, as it was measured.
         const QRect line = LineRect(index);
         painter.drawText(QRect(stripLeft_, line.top(), stripWidth_, line.height()), kWrapFlags,
-                         lines_[index]);
+                         Shown(lines_[index]));
     }
 }
 
