@@ -73,20 +73,28 @@ first_run_frame() {
     echo "67 67 $((width > 568 ? width : 568)) $((height > 265 ? height : 265))"
 }
 
-# The outer frame of $window once it has left the frame given, within five seconds; a moment later,
-# so that the program has it too.
+# The outer frame of $window once it has left the frame given, within five seconds, and then held
+# still for 0.3 s, so that the program has it too: a busy window manager may move a window in
+# more than one step.
 frame_moved_from() {
-    local tries=50 frame
+    local tries=50 frame settled
     while ((tries-- > 0)); do
         frame=$(outer_frame "$window")
         if [ "$frame" != "$1" ]; then
-            sleep 0.3
-            outer_frame "$window"
-            return 0
+            while ((tries-- > 0)); do
+                sleep 0.3
+                settled=$(outer_frame "$window")
+                if [ "$settled" = "$frame" ]; then
+                    echo "$settled"
+                    return 0
+                fi
+                frame=$settled
+            done
+            break
         fi
         sleep 0.1
     done
-    fail "the window stayed at '$1'"
+    fail "the window stayed at '$1', or never came to rest"
 }
 
 # start_krandel FOLDER [VARIABLE=VALUE ...] [-- ARGUMENT ...]: starts the program in the folder,
