@@ -77,9 +77,9 @@ QString HandLine(const GameState& state) {
 // total is longer than the one without it with the same word.
 bool RoomBeside(const QWidget& hand, const QWidget& deal, TableZoom zoom) {
     int widestLine = 0;
-    for (const Ending ending :
-         {Ending::TwoCardTwentyOne, Ending::TwentyOneTie, Ending::PlayerBust, Ending::DealerBust,
-          Ending::DealerWins, Ending::PlayerWins, Ending::Draw}) {
+    // One ending for each word: a tie at 21 reads as a draw, a dealer's bust as a win.
+    for (const Ending ending : {Ending::TwoCardTwentyOne, Ending::PlayerBust, Ending::PlayerWins,
+                                Ending::DealerWins, Ending::Draw}) {
         widestLine = std::max(widestLine, hand.fontMetrics().horizontalAdvance(
                                               FinishedLine(kMostPoints, kMostPoints, ending)));
     }
@@ -114,6 +114,10 @@ TableStatusBar::TableStatusBar(QWidget* parent) : QStatusBar(parent) {
 }
 
 void TableStatusBar::Zoom(TableZoom zoom) {
+    if (zoom_ == zoom) {
+        return;
+    }
+    zoom_ = zoom;
     lines_->setFont(zoom.IsActualSize() ? QFont() : zoom.Font(font()));
     // The line starts under the cards' left edge: the bar keeps two pixels of its own before its
     // first item.

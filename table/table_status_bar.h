@@ -5,6 +5,7 @@
 #include "table_zoom.h"
 
 #include <QStatusBar>
+#include <optional>
 
 class QGridLayout;
 
@@ -31,6 +32,7 @@ public:
     void Zoom(TableZoom zoom);
 
 private:
+    std::optional<TableZoom> zoom_; // what the bar is laid out for
     QWidget* lines_ = nullptr;
     QGridLayout* grid_ = nullptr;
     StatusText* hand_ = nullptr;
