@@ -1,4 +1,5 @@
 // How long a New Game takes, whole and in the engine alone.
+#include "each_run_alone.h"
 #include "game_state.h"
 #include "numbered_deals.h"
 #include "offscreen_table.h"
@@ -6,7 +7,6 @@
 #include "turns.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -30,14 +30,6 @@ std::unique_ptr<krandel::OffscreenTable> table;
 // The same, dealt from a deck rendered into the cache when the table was first dealt.
 std::unique_ptr<krandel::OffscreenTable> deckTable;
 
-double Smallest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
-double Largest(const std::vector<double>& v) {
-    return *std::max_element(v.begin(), v.end());
-}
-
 void Cycle(benchmark::State& state, krandel::OffscreenTable& on) {
     on.TakePaintCount();
     for (auto _ : state) {
@@ -48,29 +40,16 @@ void Cycle(benchmark::State& state, krandel::OffscreenTable& on) {
     }
 }
 
-// One cycle a repetition, so the median is the median New Game, not a median of averages.
 void NewGameCycle(benchmark::State& state) {
     Cycle(state, *table);
 }
-BENCHMARK(NewGameCycle)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("min", Smallest)
-    ->ComputeStatistics("max", Largest)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(NewGameCycle)->Apply(EachRunAlone);
 
 // The same with a deck rendered once: its pictures read back from the cache.
 void NewGameCycleRenderedDeck(benchmark::State& state) {
     Cycle(state, *deckTable);
 }
-BENCHMARK(NewGameCycleRenderedDeck)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->ComputeStatistics("min", Smallest)
-    ->ComputeStatistics("max", Largest)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(NewGameCycleRenderedDeck)->Apply(EachRunAlone);
 
 // A whole game through the rules alone: deal, hit to 17, stay.
 void EngineGame(benchmark::State& state) {

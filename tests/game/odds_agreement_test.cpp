@@ -3,6 +3,7 @@
 // and Stay: once staying at once, once hitting and then always taking the better move. Every
 // chance must agree with its frequency within 4 standard errors.
 #include "hand_outcome.h"
+#include "null_surface.h"
 #include "odds.h"
 #include "scripted_random.h"
 #include "seen_cards.h"
@@ -33,16 +34,6 @@ namespace {
 
 constexpr int kSituations = 2000;
 constexpr int kDeals = 20000;
-
-class NullSurface final : public krandel::TableSurface {
-public:
-    void SetSlotVisible(int, bool) override {}
-    void SetSlotFace(int, int, int) override {}
-    void SetCoverVisible(bool) override {}
-    void SetCoverBack() override {}
-    void WriteLine(const std::vector<krandel::LineItem>&) override {}
-    void DisablePlayButtons() override {}
-};
 
 std::vector<Card> FullDeck() {
     std::vector<Card> deck;

@@ -1,4 +1,5 @@
 #include "dealt_cards.h"
+#include "null_surface.h"
 #include "numbered_deals.h"
 #include "recording_surface.h"
 #include "scripted_random.h"
@@ -126,16 +127,6 @@ TEST(Shuffle, EveryDealHoldsSixteenDistinctCardsWithTheirValues) {
 
 namespace {
 
-class NoTable : public krandel::TableSurface {
-public:
-    void SetSlotVisible(int, bool) override {}
-    void SetSlotFace(int, int, int) override {}
-    void SetCoverVisible(bool) override {}
-    void SetCoverBack() override {}
-    void WriteLine(const std::vector<krandel::LineItem>&) override {}
-    void DisablePlayButtons() override {}
-};
-
 constexpr int kCards = 52;
 
 int CardIndex(const GameState& state, int slot) {
@@ -162,7 +153,7 @@ TEST(Shuffle, EveryCardIsAsLikelyInEverySlotAndEveryPairInTheFirstTwo) {
     std::vector<std::array<long, kCards>> inSlot(kSlotCount);
     std::vector<std::array<long, kCards>> pairs(kCards); // slot 0's card, then slot 1's
     krandel::NumberedDeals deals;
-    NoTable table;
+    NullSurface table;
     for (long number = 1; number <= kDeals; ++number) {
         deals.PlayNext(static_cast<krandel::DealNumber>(number));
         deals.SeedFromClock();
