@@ -4,6 +4,13 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 output_scale=$1
+
+# Qt's Wayland platform starts Mesa's EGL to learn whether it may draw the window's decoration, and
+# Mesa loads a graphics driver for it that it unloads again before a sanitizer build reports its
+# leaks. The driver's frames are nameless by then, and the fast unwinder stops at the first of them;
+# the slow one goes on to Mesa's libEGL_mesa, still loaded, which the leak suppressions name.
+# Programs built without the sanitizers ignore this.
+export LSAN_OPTIONS="fast_unwind_on_malloc=0:malloc_context_size=64${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # A flat background, no panel and no animations: the window is the only thing on the screen,
 # drawn at once.
 cat >"$session_dir/weston.ini" <<'INI'
